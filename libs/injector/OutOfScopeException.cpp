@@ -1,0 +1,10 @@
+#include "libs/injector/OutOfScopeException.h"
+
+namespace sauce {
+
+OutOfScopeException::OutOfScopeException()
+    : Exception("Out of dependency scope.")
+{
+}
+
+} // namespace sauce
