@@ -210,4 +210,5 @@ private:
 
 } // namespace sqnd::common
 
-#include "libs/tasks/AsyncFunction.h"
+// The service and the typed templates complete this header, whichever of them is included first.
+#include "libs/tasks/AsyncTaskService.h"
