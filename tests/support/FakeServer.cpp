@@ -358,12 +358,21 @@ void FakeServer::clearClientFrames()
     m_authenticateFrames.clear();
 }
 
-int FakeServer::pushSignal(const QString& signalName, const QJsonValue& params, const QString& typeInfo)
+int FakeServer::pushSignal(const QString& signalName, const QJsonValue& params, const QString& typeInfo,
+                           const QString& service)
 {
     QJsonObject content{{QStringLiteral("signalName"), signalName}, {QStringLiteral("params"), params}};
     if (!typeInfo.isEmpty())
         content.insert(QStringLiteral("typeInfo"), typeInfo);
+    if (!service.isEmpty())
+        content.insert(QStringLiteral("service"), service);
     return pushFrame(fake_server_detail::compactFrame("signal", content));
+}
+
+int FakeServer::pushCallbackRemoved(const QString& callbackId)
+{
+    const QJsonObject content{{QStringLiteral("signalName"), callbackId}, {QStringLiteral("removed"), true}};
+    return pushFrame(fake_server_detail::compactFrame("callback", content));
 }
 
 int FakeServer::pushCallback(const QString& callbackId, const QJsonValue& params, const QString& typeInfo)

@@ -98,11 +98,14 @@ public:
     void clearClientFrames();
 
     // Push to every connected client; each returns the number of clients reached.
-    // {"signal":{"signalName":name,"params":params[,"typeInfo":typeInfo]}}
-    int pushSignal(const QString& signalName, const QJsonValue& params = QJsonObject(), const QString& typeInfo = QString());
+    // {"signal":{"signalName":name,"params":params[,"typeInfo":typeInfo][,"service":service]}}
+    int pushSignal(const QString& signalName, const QJsonValue& params = QJsonObject(), const QString& typeInfo = QString(),
+                   const QString& service = QString());
     // {"callback":{"signalName":callbackId[,"params":params][,"typeInfo":typeInfo]}}; an undefined params is left out.
     int pushCallback(const QString& callbackId, const QJsonValue& params = QJsonValue(QJsonValue::Undefined),
                      const QString& typeInfo = QString());
+    // {"callback":{"signalName":callbackId,"removed":true}}: the server dropped the callback.
+    int pushCallbackRemoved(const QString& callbackId);
     int pushFrame(const QByteArray& frame);
 
     // Heartbeats {"heartbeat":{}} to every client; an interval <= 0 stops them.
