@@ -1,24 +1,56 @@
-// Interim entry: logging as the client sets it up, then an empty window until
-// the application object and its lifecycle are in place.
+// The program's entry: module providers, video layer and injector first, then logging, then the
+// application object and its event loop; teardown in reverse.
 #include "app/ClientLogging.h"
+#include "app/ModuleProviderRegistration.h"
+#include "app/OrvaneApplication.h"
+#include "app/VideoLayer.h"
+#include "libs/injector/InjectorHelper.h"
+#include "libs/injector/MainInjector.h"
+#include "libs/injector/resolveService.h"
 
-#include <QApplication>
-#include <QLabel>
 #include <QStringList>
+#include <QtWebEngine/qtwebengineglobal.h>
+
+#include <exception>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    using namespace orvane::client;
+
+    registerRemoteModuleProviders();
+    registerClientModuleProvider();
+
+    VideoLayer::initialize(argc > 0 ? QString::fromLocal8Bit(argv[0]) : QString());
+
+    {
+        const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
+        (void)resolveService<orvane::common::svctag::MainInjector>(helper);
+    }
+
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);
-    orvane::client::ClientLogging::install(orvane::client::ClientLogging::scanOptions(arguments));
+    const ClientLogging::Options logOptions = ClientLogging::scanOptions(arguments);
+    ClientLogging::install(logOptions);
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvane Client"));
-    QLabel window(QStringLiteral("Orvane Client"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(640, 400);
-    window.setWindowTitle(QApplication::applicationName());
-    window.show();
-    return app.exec();
+    // Qt WebEngine must be set up before the application object exists (it shares the GL
+    // context with the widgets); set up later, it only warns and may fail.
+    QtWebEngine::initialize();
+
+    int exitCode = 0;
+    {
+        OrvaneApplication application(argc, argv);
+        if (application.isStartAllowed()) {
+            try {
+                exitCode = QApplication::exec();
+            } catch (const std::exception& e) {
+                std::cerr << e.what() << std::endl;
+                exitCode = -1;
+            }
+        }
+        InjectorHelper::resetInstance();
+        VideoLayer::deinitialize();
+    }
+    return exitCode;
 }

@@ -15,6 +15,8 @@ public:
 
 signals:
     void initializationFinished();
+    // Whether the page still runs a task it waits for before it can be left.
+    void hasPendingManagedTaskUpdated(bool hasTask);
 };
 
 } // namespace orvane::common::details

@@ -63,6 +63,12 @@ bool PageBase::getHasPendingManagedTask() const
     return hasPendingManagedTask();
 }
 
+void PageBase::pendingManagedTaskChanged(bool hasPending)
+{
+    if (auto* carrier = qobject_cast<common::details::IPageBaseMeta*>(carrierObject()))
+        emit carrier->hasPendingManagedTaskUpdated(hasPending);
+}
+
 sqnd::common::TaggedTaskManager<sqnd::common::WaitOnExitEnabled>* PageBase::taskManager()
 {
     return this;

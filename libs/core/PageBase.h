@@ -52,6 +52,7 @@ public:
 
 protected:
     void setInitialized(bool value) { initialized = value; }
+    void pendingManagedTaskChanged(bool hasPending) override;
 
 private:
     std::shared_ptr<core::SessionServiceBundle> sessionServices;

@@ -6,6 +6,7 @@
 #include "shell/factories/FactoryRowLog.h"
 #include "shell/factories/PageRegistration.h"
 #include "shell/factories/TabRegistration.h"
+#include "tests/shell/MenuTableRows.h"
 
 #include <QList>
 #include <QMap>
@@ -302,12 +303,6 @@ const std::vector<TabRowSpec>& tabTable()
 // its pages in menu order; the page outside every menu; the pages limited to the manager
 // company; the three access-level labels every menu page receives. The menu registry's own
 // tests check their tables against these rows.
-struct MenuSpec
-{
-    const char* menuName;
-    std::vector<const char*> pages;
-};
-
 const std::vector<MenuSpec>& menuTable()
 {
     static const std::vector<MenuSpec> menus = {

@@ -1,0 +1,3 @@
+#include "app/ILoginDialog.h"
+
+#include "moc_ILoginDialog.cpp"

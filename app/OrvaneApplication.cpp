@@ -1,0 +1,645 @@
+#include "app/OrvaneApplication.h"
+
+#include "app/IPushChannelControl.h"
+#include "app/InterimLoginDialog.h"
+#include "app/ResourceStylesheetLoader.h"
+#include "app/ServerProbe.h"
+#include "app/SingleInstanceGuard.h"
+#include "app/TerminationSignalNotifier.h"
+#include "app/VideoLayer.h"
+#include "libs/common/APIException.h"
+#include "libs/common/AppConfig.h"
+#include "libs/common/DatabaseHelper.h"
+#include "libs/common/IThreadWatcherService.h"
+#include "libs/common/RemoteException.h"
+#include "libs/common/ServerControlService.h"
+#include "libs/common/registerMetaTypes.h"
+#include "libs/injector/InjectorHelper.h"
+#include "libs/injector/resolveService.h"
+#include "libs/tasks/AsyncTask.h"
+#include "libs/tasks/AsyncTaskService.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFinalState>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QNetworkProxyFactory>
+#include <QPixmap>
+#include <QSettings>
+#include <QSignalTransition>
+#include <QSslSocket>
+#include <QState>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <exception>
+#include <typeinfo>
+
+#ifndef ORVANE_VERSION_STRING
+#define ORVANE_VERSION_STRING "0.0"
+#endif
+#ifndef ORVANE_SOURCE_REVISION
+#define ORVANE_SOURCE_REVISION "unknown"
+#endif
+
+namespace orvane::client {
+
+OrvaneApplication::OrvaneApplication(int& argc, char** argv)
+    : core::OrvaneApplicationBase(argc, argv)
+{
+    const std::shared_ptr<InjectorHelper> injectorHelper = InjectorHelper::getInstance({});
+    lifecycleService = resolveService<IPushChannelControl>(injectorHelper);
+    taskService = resolveService<sqnd::common::AsyncTaskService>(injectorHelper);
+    serverControlService = resolveService<common::ServerControlService>(injectorHelper);
+    stylesheetLoader = resolveService<ResourceStylesheetLoader>(injectorHelper);
+
+    singleInstance = new SingleInstanceGuard(SingleInstanceGuard::SegmentKey, this);
+    const QStringList args = arguments();
+    if (!ApplicationOptions::hasMultipleInstances(args))
+        singleInstance->checkSingleInstance();
+    startRefused = singleInstance->isStartRefused();
+
+    qDebug() << "-----------------------------------";
+    qDebug() << "-----------------------------------";
+    qDebug() << "Session started at" << QDateTime::currentDateTime();
+    qDebug() << "-----------------------------------";
+    qDebug() << "-----------------------------------";
+    qInfo() << "SSL Build version: " << QSslSocket::sslLibraryBuildVersionString() << "supported: "
+            << QSslSocket::supportsSsl();
+
+    common::registerMetaTypes();
+    taskService->setMainThread(thread());
+    setOrganizationName(QStringLiteral("Sundquill Solutions"));
+    setOrganizationDomain(QStringLiteral("sundquill-solutions.example"));
+    qDebug().noquote() << "Build revision: " << QStringLiteral(ORVANE_VERSION_STRING "#" ORVANE_SOURCE_REVISION);
+    QNetworkProxyFactory::setUseSystemConfiguration(false);
+
+    QFontDatabase::removeAllApplicationFonts();
+    for (const char* font : {":/fonts/OpenSans-Regular.ttf", ":/fonts/OpenSans-Bold.ttf", ":/fonts/Ubuntu-R.ttf",
+                             ":/fonts/Ubuntu-B.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(font));
+
+    setApplicationName(QStringLiteral("Orvane Full"));
+    qDebug() << organizationName() << applicationName() << common::AppConfig::VersionNumber;
+    common::DatabaseHelper::settings = std::make_shared<QSettings>(organizationName(), applicationName());
+
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/images/appicon.png"))));
+    setQuitOnLastWindowClosed(false);
+
+    setLanguage(QLocale::English);
+    setLanguage(QLocale::Hungarian);
+    currentLanguage = QLocale::system().language();
+    setLanguage(static_cast<QLocale::Language>(currentLanguage));
+
+    const ApplicationOptions options = ApplicationOptions::scan(args, QSettings());
+    autoLoginUserName = options.autoLoginUserName;
+    autoLoginPassword = options.autoLoginPassword;
+    autoLoginConnection = options.autoLoginConnection;
+    threadWatcherRequested = options.threadWatcher;
+    if (options.passwordGiven) {
+        ApplicationOptions::wipePasswordArguments(argc, argv);
+        qWarning() << "The --password option exposes the password to other users of this computer.";
+    }
+
+    loginDialog = new InterimLoginDialog(&currentLanguage,
+                                         [this](QLocale::Language language) { setLanguage(language); });
+    singleInstance->setFocusTarget([this]() -> QWidget* { return loginDialog; });
+
+    setLanguage(static_cast<QLocale::Language>(currentLanguage));
+    connectStylesheetLoader();
+    injectorHelper->eagerlyInjectSingletonScopeServices();
+    setupLifecycleFull();
+
+    connect(taskService.get(), &sqnd::common::AsyncTaskService::numberOfTasksChanged, this,
+            &OrvaneApplication::onNumberOfTasksChanged);
+
+    checkVideoLayer();
+
+    if (threadWatcherRequested)
+        resolveService<common::IThreadWatcherService>(injectorHelper)->setEnabled(true);
+
+    if (!startRefused) {
+        terminationNotifier = new TerminationSignalNotifier(this);
+        connect(terminationNotifier, &TerminationSignalNotifier::terminationRequested, this,
+                &OrvaneApplication::onTerminationSignal);
+    }
+}
+
+OrvaneApplication::~OrvaneApplication()
+{
+    delete terminationNotifier;
+    delete singleInstance;
+    if (shutdownWait)
+        disconnect(*shutdownWait);
+    if (deinitializeWait)
+        disconnect(*deinitializeWait);
+    shutdownWait.reset();
+    deinitializeWait.reset();
+}
+
+void OrvaneApplication::checkVideoLayer()
+{
+    struct VideoProblem
+    {
+        const char* title;
+        const char* text;
+    };
+    std::optional<VideoProblem> problem;
+    if (!VideoLayer::initialized())
+        problem = VideoProblem{QT_TR_NOOP("Cannot initialize GStreamer"),
+                               QT_TR_NOOP("Cannot initialize GStreamer. Camera functions won't work.")};
+    else if (!VideoLayer::pluginFound())
+        problem = VideoProblem{QT_TR_NOOP("Cannot find qmlglsink"),
+                               QT_TR_NOOP("Cannot find the qmlglsink GStreamer plugin. Camera viewer won't work.")};
+    if (!problem)
+        return;
+    // Without a screen nobody could answer the box; the report goes to the log instead.
+    const QString platform = platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        qCritical().noquote() << tr(problem->title) << tr(problem->text);
+        return;
+    }
+    QMessageBox::critical(nullptr, tr(problem->title), tr(problem->text), QMessageBox::Ok);
+}
+
+void OrvaneApplication::setLanguage(QLocale::Language language)
+{
+    translators.setLanguage(language);
+}
+
+void OrvaneApplication::connectStylesheetLoader()
+{
+    connect(stylesheetLoader.get(), &ResourceStylesheetLoader::setApplicationStylesheet, this,
+            [this](const QString& stylesheet) { setStyleSheet(stylesheet); });
+    stylesheetLoader->loadStylesheets();
+    stylesheetLoader->applyStylesheet();
+}
+
+QString OrvaneApplication::threadDescription()
+{
+    QString text;
+    QTextStream stream(&text);
+    QThread* current = QThread::currentThread();
+    stream << static_cast<const void*>(current) << ' ' << current->objectName();
+    if (QCoreApplication::instance() && current == QCoreApplication::instance()->thread())
+        stream << "main thread";
+    return text;
+}
+
+bool OrvaneApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::BackButton)
+            emit globalHistoryBack();
+        else if (mouse->button() == Qt::ForwardButton)
+            emit globalHistoryForward();
+    }
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const common::APIException& e) {
+        qCritical("API-level error (%d) occurred: %s - thread: %s", e.getCode(), e.what(), qPrintable(threadDescription()));
+    } catch (const common::RemoteException& e) {
+        qCritical("Remote error occurred: %s - thread: %s", e.what(), qPrintable(threadDescription()));
+    } catch (const std::exception& e) {
+        qCritical("Error %s sending event %s to object %s (%s) - thread: %s", e.what(), typeid(*event).name(),
+                  receiver ? receiver->objectName().toLocal8Bit().constData() : "", receiver ? typeid(*receiver).name() : "",
+                  qPrintable(threadDescription()));
+    } catch (...) {
+        qCritical("Error <unknown> sending event %s to object %s (%s) - thread: %s", typeid(*event).name(),
+                  receiver ? receiver->objectName().toLocal8Bit().constData() : "", receiver ? typeid(*receiver).name() : "",
+                  qPrintable(threadDescription()));
+    }
+    return false;
+}
+
+// ---- lifecycle ----
+
+void OrvaneApplication::setupLifecycleFull()
+{
+    auto* disconnected = new QState();
+    auto* probeServerConnection = new QState();
+    auto* connected = new QState();
+    auto* waitingForLogin = new QState(connected);
+    auto* loggingOut = new QState(connected);
+    auto* waitingForCompanySelection = new QState(connected);
+    auto* loggedInState = new QState(connected);
+    auto* serverFunctioning = new QState(loggedInState);
+    auto* waitingForServer = new QState(loggedInState);
+    auto* closing = new QFinalState();
+    for (QAbstractState* state : std::initializer_list<QAbstractState*>{disconnected, probeServerConnection, connected, closing})
+        lifecycle.addState(state);
+    probeServerConnectionState = probeServerConnection;
+
+    connect(serverControlService.get(), &common::ServerControlService::serverDisconnected, this,
+            &OrvaneApplication::closeMessageBoxesOnDisconnect);
+    connect(serverControlService.get(), &common::ServerControlService::serverLost, this,
+            &OrvaneApplication::tryToReconnect);
+    connect(this, &core::OrvaneApplicationBase::serverLost, this, &OrvaneApplication::closeMessageBoxesOnDisconnect);
+    connect(this, &core::OrvaneApplicationBase::stopReconnect, this, &OrvaneApplication::turnOffReconnect);
+
+    const std::pair<QAbstractState*, const char*> names[] = {
+        {disconnected, "disconnected"},
+        {probeServerConnection, "probeServerConnection"},
+        {connected, "connected"},
+        {waitingForLogin, "waitingForLogin"},
+        {loggingOut, "loggingOut"},
+        {waitingForCompanySelection, "waitingForCompanySelection"},
+        {loggedInState, "loggedIn"},
+        {serverFunctioning, "serverFunctioning"},
+        {waitingForServer, "waitingForServer"},
+        {closing, "closing"},
+    };
+    for (const auto& [state, name] : names) {
+        const QString stateName = QString::fromLatin1(name);
+        connect(state, &QAbstractState::entered, state, [stateName] { qDebug().noquote() << "LIFECYCLE: " + stateName + " entered"; },
+                Qt::DirectConnection);
+        connect(state, &QAbstractState::exited, state, [stateName] { qDebug().noquote() << "LIFECYCLE: " + stateName + " exited"; },
+                Qt::DirectConnection);
+    }
+
+    const QObject* dialog = loginDialog;
+    const QObject* control = serverControlService.get();
+    struct TransitionRow
+    {
+        QState* source;
+        const QObject* sender;
+        const char* signal;
+        QAbstractState* target;
+    };
+    const TransitionRow transitions[] = {
+        {disconnected, dialog, SIGNAL(serverSelected()), probeServerConnection},
+        {disconnected, this, SIGNAL(shutdownRequested()), closing},
+        {probeServerConnection, this, SIGNAL(probingSuccess()), waitingForLogin},
+        {probeServerConnection, this, SIGNAL(probingFailure()), disconnected},
+        {waitingForLogin, dialog, SIGNAL(loggedIn()), waitingForCompanySelection},
+        {waitingForLogin, dialog, SIGNAL(goingToSelectServer()), disconnected},
+        {waitingForLogin, control, SIGNAL(serverDisconnected()), disconnected},
+        {waitingForLogin, control, SIGNAL(serverLost()), disconnected},
+        {waitingForCompanySelection, dialog, SIGNAL(companySelected()), serverFunctioning},
+        {waitingForCompanySelection, control, SIGNAL(serverDisconnected()), disconnected},
+        {waitingForCompanySelection, control, SIGNAL(serverLost()), disconnected},
+        {waitingForCompanySelection, this, SIGNAL(logoutRequested()), loggingOut},
+        {loggedInState, this, SIGNAL(logoutRequested()), loggingOut},
+        {loggedInState, this, SIGNAL(companyChangeRequested()), waitingForCompanySelection},
+        {loggingOut, this, SIGNAL(loggedOut()), waitingForLogin},
+        {serverFunctioning, this, SIGNAL(serverHeartbeatLost()), waitingForServer},
+        {serverFunctioning, control, SIGNAL(serverForgotUs()), disconnected},
+        {serverFunctioning, dialog, SIGNAL(goingToSelectServer()), disconnected},
+        {serverFunctioning, control, SIGNAL(serverDisconnected()), disconnected},
+        {waitingForServer, this, SIGNAL(serverLost()), disconnected},
+        {waitingForServer, this, SIGNAL(serverReconnected()), serverFunctioning},
+        {connected, this, SIGNAL(shutdownRequested()), closing},
+    };
+    QSignalTransition* connectionLostTransition = nullptr;
+    for (const TransitionRow& row : transitions) {
+        QSignalTransition* transition = row.source->addTransition(row.sender, row.signal, row.target);
+        if (row.source == serverFunctioning && row.sender == control && qstrcmp(row.signal, SIGNAL(serverDisconnected())) == 0)
+            connectionLostTransition = transition;
+    }
+
+    struct ActionRow
+    {
+        QAbstractState* state;
+        const char* stateSignal;
+        const char* action; // a slot of the application, or its base signal
+    };
+    const char* entered = SIGNAL(entered());
+    const char* exited = SIGNAL(exited());
+    const ActionRow actions[] = {
+        {disconnected, entered, SLOT(showServerSelector())},
+        {disconnected, entered, SLOT(forceCleanMainWindow())},
+        {probeServerConnection, entered, SLOT(probeServer())},
+        {connected, entered, SLOT(initialized())},
+        {connected, exited, SLOT(deinitialize())},
+        {waitingForLogin, entered, SLOT(showLoginScreen())},
+        {waitingForLogin, entered, SLOT(initializeFull())},
+        {waitingForCompanySelection, entered, SLOT(showCompanySelectorScreen())},
+        {loggedInState, entered, SLOT(enterSession())},
+        {loggedInState, entered, SLOT(authenticateSignalSockets())},
+        {loggedInState, entered, SLOT(openMainWindow())},
+        {loggedInState, entered, SIGNAL(loggedIn())},
+        {loggedInState, exited, SLOT(cleanUpMainWindow())},
+        {loggedInState, exited, SLOT(exitSession())},
+        {loggingOut, entered, SLOT(sendLogout())},
+        {waitingForServer, exited, SLOT(cleanUpReconnect())},
+        {waitingForServer, exited, SLOT(closeServerWaitDialog())},
+        {closing, entered, SLOT(shutdown())},
+    };
+    for (const ActionRow& row : actions)
+        connect(row.state, row.stateSignal, this, row.action);
+
+    if (connectionLostTransition)
+        connect(connectionLostTransition, &QSignalTransition::triggered, loginDialog, &ILoginDialog::markConnectionLost);
+
+    switchToCommandLineConnection();
+    lifecycle.setInitialState(common::DatabaseHelper::getCurrentDatabaseConnection() ? probeServerConnection : disconnected);
+    lifecycle.start();
+}
+
+void OrvaneApplication::switchToCommandLineConnection()
+{
+    if (autoLoginConnection.isEmpty())
+        return;
+    const std::optional<common::DatabaseNode> current = common::DatabaseHelper::getCurrentDatabaseConnection();
+    if (current && current->name == autoLoginConnection)
+        return;
+    for (common::DatabaseNode node : common::DatabaseHelper::getRecentDatabaseConnections()) {
+        if (node.name == autoLoginConnection) {
+            qInfo() << "Switching to connection" << autoLoginConnection << "before auto-login.";
+            node.lastUsed = QDateTime::currentDateTime();
+            node.used = true;
+            common::DatabaseHelper::persistDatabaseConnection(node);
+            return;
+        }
+    }
+    qWarning().noquote() << "Connection not found:" << autoLoginConnection;
+}
+
+void OrvaneApplication::probeServer()
+{
+    if (!probe) {
+        probe = new ServerProbe(this);
+        connect(probe, &ServerProbe::probingSuccess, this, &OrvaneApplication::probingSuccess);
+        connect(probe, &ServerProbe::probingFailure, this, &OrvaneApplication::probingFailure);
+    }
+    probe->probeServer(common::DatabaseHelper::getCurrentDatabaseConnection());
+}
+
+// ---- login pages, session and shutdown ----
+
+void OrvaneApplication::presentLoginDialog()
+{
+    if (loginDialog->isVisible())
+        return;
+    loginDialog->open();
+    connect(loginDialog, &ILoginDialog::closeRequested, this, &OrvaneApplication::shutdownRequested, Qt::UniqueConnection);
+    connect(loginDialog, &ILoginDialog::logoutRequested, this, &OrvaneApplication::logoutRequested, Qt::UniqueConnection);
+}
+
+void OrvaneApplication::showServerSelector()
+{
+    presentLoginDialog();
+    loginDialog->switchToServerSelector();
+}
+
+void OrvaneApplication::showCompanySelectorScreen()
+{
+    presentLoginDialog();
+    loginDialog->switchToCompanySelector();
+}
+
+void OrvaneApplication::showLoginScreen()
+{
+    presentLoginDialog();
+    loginDialog->switchToLoginScreen();
+    if (!autoLoginUserName.isEmpty() || !autoLoginConnection.isEmpty()) {
+        if (loginDialog->handleAutoLogin(autoLoginUserName, autoLoginPassword, autoLoginConnection)) {
+            autoLoginUserName.clear();
+            autoLoginPassword.clear();
+            autoLoginConnection.clear();
+        }
+    }
+}
+
+void OrvaneApplication::initialized()
+{
+    lifecycleInitialized = true;
+}
+
+void OrvaneApplication::initializeFull()
+{
+    if (deinitializeWait) {
+        disconnect(*deinitializeWait);
+        deinitializeWait.reset();
+    }
+    lifecycleService->initialize()->runUnmanaged();
+}
+
+void OrvaneApplication::authenticateSignalSockets()
+{
+    lifecycleService->authenticate()->runUnmanaged();
+}
+
+void OrvaneApplication::enterSession()
+{
+    InjectorHelper::getInstance({})->enterSessionScope();
+}
+
+void OrvaneApplication::openMainWindow()
+{
+    if (loginDialog->isVisible()) {
+        disconnect(loginDialog, &ILoginDialog::closeRequested, this, &OrvaneApplication::shutdownRequested);
+        loginDialog->markClosedByApplication();
+        loginDialog->close();
+    }
+    mainWindowOpen = true;
+}
+
+void OrvaneApplication::cleanUpMainWindow()
+{
+    loginDialog->changeLanguage(static_cast<QLocale::Language>(currentLanguage));
+    serverLogoutSkipped = false;
+    forceCleanMainWindow();
+}
+
+void OrvaneApplication::forceCleanMainWindow()
+{
+    mainWindowOpen = false;
+}
+
+void OrvaneApplication::exitSession()
+{
+    InjectorHelper::getInstance({})->exitScope();
+}
+
+void OrvaneApplication::sendLogout()
+{
+    if (serverLogoutSkipped)
+        qWarning() << "Logout was not called on the server.";
+    emit loggedOut();
+    emit shutdownStateChanged();
+}
+
+void OrvaneApplication::closeMessageBoxesOnDisconnect()
+{
+    for (QWidget* widget : topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            qCritical() << "One found.";
+            box->close();
+        }
+    }
+}
+
+void OrvaneApplication::onNumberOfTasksChanged(int /*tasks*/, int runningTasks)
+{
+    if (tasksRunning && runningTasks == 0) {
+        tasksRunning = false;
+        emit shutdownStateChanged();
+    } else if (!tasksRunning && runningTasks > 0) {
+        tasksRunning = true;
+        emit shutdownStateChanged();
+    }
+}
+
+void OrvaneApplication::deinitialize()
+{
+    if (tasksRunning || mainWindowOpen || !lifecycleInitialized) {
+        if (!deinitializeWait) {
+            deinitializeWait = std::make_shared<QMetaObject::Connection>();
+            *deinitializeWait = connect(
+                this, &OrvaneApplication::shutdownStateChanged, this,
+                [this] {
+                    if (tasksRunning || mainWindowOpen || !lifecycleInitialized || !deinitializeWait)
+                        return;
+                    disconnect(*deinitializeWait);
+                    deinitializeWait.reset();
+                    finishDeinitialize();
+                },
+                Qt::DirectConnection);
+        }
+        return;
+    }
+    finishDeinitialize();
+}
+
+void OrvaneApplication::finishDeinitialize()
+{
+    lifecycleService->deinitialize()
+        ->onFinished([this](std::shared_ptr<sqnd::common::AsyncTask>) {
+            lifecycleInitialized = false;
+            emit shutdownStateChanged();
+        })
+        ->runUnmanaged();
+}
+
+QString OrvaneApplication::pendingShutdownConditions() const
+{
+    QStringList pending;
+    if (tasksRunning)
+        pending << QStringLiteral("running tasks");
+    if (mainWindowOpen)
+        pending << QStringLiteral("open main window");
+    if (lifecycleInitialized)
+        pending << QStringLiteral("open push channel");
+    return pending.join(QStringLiteral(", "));
+}
+
+void OrvaneApplication::shutdown()
+{
+    if (tasksRunning || mainWindowOpen || lifecycleInitialized) {
+        if (!shutdownWait) {
+            shutdownWait = std::make_shared<QMetaObject::Connection>();
+            *shutdownWait = connect(
+                this, &OrvaneApplication::shutdownStateChanged, this,
+                [this] {
+                    if (tasksRunning || mainWindowOpen || lifecycleInitialized || !shutdownWait)
+                        return;
+                    disconnect(*shutdownWait);
+                    shutdownWait.reset();
+                    finishShutdown();
+                },
+                Qt::DirectConnection);
+            // The program must end even when a task or the push channel never lets go.
+            shutdownLimitTimer = new QTimer(this);
+            shutdownLimitTimer->setSingleShot(true);
+            connect(shutdownLimitTimer, &QTimer::timeout, this, [this] {
+                if (!shutdownWait)
+                    return;
+                qWarning().noquote() << "Shutdown is still waiting for:" << pendingShutdownConditions();
+                disconnect(*shutdownWait);
+                shutdownWait.reset();
+                taskService->shutdown(1000);
+                finishShutdown();
+            });
+            shutdownLimitTimer->start(ShutdownWaitLimitMs);
+        }
+        return;
+    }
+    finishShutdown();
+}
+
+void OrvaneApplication::finishShutdown()
+{
+    if (shutdownLimitTimer)
+        shutdownLimitTimer->stop();
+    connect(loginDialog, &QObject::destroyed, this, &QCoreApplication::quit);
+    ILoginDialog* dialog = loginDialog;
+    QTimer::singleShot(1000, dialog, [dialog] { dialog->deleteLater(); });
+}
+
+void OrvaneApplication::onTerminationSignal(int signalNumber)
+{
+    qInfo() << "Termination requested by signal" << signalNumber;
+    if (terminationPending)
+        return;
+    terminationPending = true;
+    deliverTerminationRequest();
+}
+
+void OrvaneApplication::deliverTerminationRequest()
+{
+    // The probe state has no way out to the end; the request waits until the probe is decided.
+    if (lifecycle.configuration().isEmpty() || lifecycle.configuration().contains(probeServerConnectionState)) {
+        QTimer::singleShot(100, this, &OrvaneApplication::deliverTerminationRequest);
+        return;
+    }
+    if (lifecycle.isRunning())
+        emit shutdownRequested();
+}
+
+// ---- reconnection ----
+
+void OrvaneApplication::tryToReconnect()
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(reconnectMutex);
+        if (reconnectRunning)
+            return;
+        reconnectRunning = true;
+    }
+    if (!reconnectEnabled) {
+        qDebug() << "We would reconnect but it is turned off";
+        return;
+    }
+    emit serverHeartbeatLost();
+    qWarning() << "Reconnecting to signal server...";
+}
+
+void OrvaneApplication::cleanUpReconnect()
+{
+    for (QTimer** timer : {&reconnectAttemptTimer, &reconnectTimeoutTimer}) {
+        if (*timer) {
+            (*timer)->stop();
+            (*timer)->deleteLater();
+            *timer = nullptr;
+        }
+    }
+    std::lock_guard<std::recursive_mutex> lock(reconnectMutex);
+    reconnectRunning = false;
+}
+
+void OrvaneApplication::turnOffReconnect()
+{
+    reconnectEnabled = false;
+    lifecycleService->reconnect()->runUnmanaged();
+    serverControlService->emitServerConnected();
+    emit serverReconnected();
+}
+
+void OrvaneApplication::openServerWaitDialog()
+{
+    // The wait dialog is parented to the main window; without one there is nothing to show.
+}
+
+void OrvaneApplication::closeServerWaitDialog()
+{
+}
+
+} // namespace orvane::client
+
+#include "moc_OrvaneApplication.cpp"

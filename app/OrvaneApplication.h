@@ -1,0 +1,142 @@
+#pragma once
+
+#include "app/ApplicationOptions.h"
+#include "app/ApplicationTranslators.h"
+#include "app/OrvaneApplicationBase.h"
+
+#include <QLocale>
+#include <QMetaObject>
+#include <QStateMachine>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+
+class QFinalState;
+class QState;
+class QTimer;
+
+namespace sqnd::common {
+class AsyncTaskService;
+}
+
+namespace orvane::common {
+class ServerControlService;
+}
+
+namespace orvane::client {
+
+class ILoginDialog;
+class IPushChannelControl;
+class ResourceStylesheetLoader;
+class ServerProbe;
+class SingleInstanceGuard;
+class TerminationSignalNotifier;
+
+// The program's one application object: its constructor runs the whole start-up, and its
+// lifecycle state machine takes the client from choosing a server through login and session
+// to the end of the program.
+class OrvaneApplication : public core::OrvaneApplicationBase
+{
+    Q_OBJECT
+public:
+    OrvaneApplication(int& argc, char** argv);
+    ~OrvaneApplication() override;
+
+    // False when another instance is running: the entry then skips the event loop.
+    bool isStartAllowed() const { return !startRefused; }
+
+    void setLanguage(QLocale::Language language);
+
+    // Logs an exception escaping an event handler instead of ending the program; turns the
+    // mouse Back and Forward buttons into application-wide history signals.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+Q_SIGNALS:
+    void globalHistoryBack();
+    void globalHistoryForward();
+    void databaseError(const QString& message);
+    void shutdownRequested();
+    void shutdownStateChanged();
+    void logoutRequested();
+    void companyChangeRequested();
+    void loggedOut();
+    void probingSuccess();
+    void probingFailure();
+    void serverReconnected();
+    void serverHeartbeatLost();
+
+public Q_SLOTS:
+    void showLoginScreen();
+    void showCompanySelectorScreen();
+    void showServerSelector();
+    void openMainWindow();
+    void enterSession();
+    void exitSession();
+    void cleanUpMainWindow();
+    void sendLogout();
+    void forceCleanMainWindow();
+    void initializeFull();
+    void initialized();
+    void authenticateSignalSockets();
+    void deinitialize();
+    void shutdown();
+    void probeServer();
+    void tryToReconnect();
+    void cleanUpReconnect();
+    void turnOffReconnect();
+    void openServerWaitDialog();
+    void closeServerWaitDialog();
+
+private:
+    void setupLifecycleFull();
+    void switchToCommandLineConnection();
+    void connectStylesheetLoader();
+    void checkVideoLayer();
+    void presentLoginDialog();
+    void finishDeinitialize();
+    void finishShutdown();
+    void closeMessageBoxesOnDisconnect();
+    void onNumberOfTasksChanged(int tasks, int runningTasks);
+    void onTerminationSignal(int signalNumber);
+    void deliverTerminationRequest();
+    QString pendingShutdownConditions() const;
+    static QString threadDescription();
+
+    static constexpr int ShutdownWaitLimitMs = 15000;
+
+    int reconnectInterval = 5000;
+    int reconnectTimeout = 300000;
+    bool reconnectEnabled = true;
+    QTimer* reconnectAttemptTimer = nullptr;
+    QTimer* reconnectTimeoutTimer = nullptr;
+    std::recursive_mutex reconnectMutex;
+    bool reconnectRunning = false;
+    bool serverLogoutSkipped = false;
+    std::shared_ptr<IPushChannelControl> lifecycleService;
+    std::shared_ptr<sqnd::common::AsyncTaskService> taskService;
+    std::shared_ptr<common::ServerControlService> serverControlService;
+    std::shared_ptr<ResourceStylesheetLoader> stylesheetLoader;
+    ILoginDialog* loginDialog = nullptr;
+    QString autoLoginUserName;
+    QString autoLoginPassword;
+    QString autoLoginConnection;
+    bool threadWatcherRequested = false;
+    int currentLanguage = 0;
+    ApplicationTranslators translators;
+    QStateMachine lifecycle;
+    QState* probeServerConnectionState = nullptr;
+    bool lifecycleInitialized = false;
+    bool mainWindowOpen = false;
+    bool tasksRunning = false;
+    bool startRefused = false;
+    bool terminationPending = false;
+    std::shared_ptr<QMetaObject::Connection> deinitializeWait;
+    std::shared_ptr<QMetaObject::Connection> shutdownWait;
+    QTimer* shutdownLimitTimer = nullptr;
+    SingleInstanceGuard* singleInstance = nullptr;
+    ServerProbe* probe = nullptr;
+    TerminationSignalNotifier* terminationNotifier = nullptr;
+};
+
+} // namespace orvane::client

@@ -1,0 +1,12 @@
+#include "app/PersistenceProxyModuleProvider.h"
+
+#include "app/ServiceProxyBinding.h"
+
+namespace orvane::remote {
+
+void PersistenceProxyModuleProvider::configure(sauce::Bindings& /*bindings*/)
+{
+    // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
+}
+
+} // namespace orvane::remote

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu_HU">
+<context>
+    <name>orvane::client::InterimLoginDialog</name>
+    <message>
+        <source>Connection name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::client::OrvaneApplication</name>
+    <message>
+        <source>Cannot initialize GStreamer</source>
+        <translation>A GStreamer nem inicializálható</translation>
+    </message>
+    <message>
+        <source>Cannot initialize GStreamer. Camera functions won't work.</source>
+        <translation>A GStreamer nem inicializálható. A kamerafunkciók nem fognak működni.</translation>
+    </message>
+    <message>
+        <source>Cannot find qmlglsink</source>
+        <translation>A qmlglsink nem található</translation>
+    </message>
+    <message>
+        <source>Cannot find the qmlglsink GStreamer plugin. Camera viewer won't work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "libs/tasks/IServiceMeta.h"
+
+namespace orvane::common::details {
+
+// Signal carrier of the service.
+class IAdditionalAPIServiceMeta : public sqnd::common::details::IServiceMeta
+{
+    Q_OBJECT
+
+public:
+    explicit IAdditionalAPIServiceMeta(QObject* parent = nullptr);
+    ~IAdditionalAPIServiceMeta() override;
+
+};
+
+} // namespace orvane::common::details

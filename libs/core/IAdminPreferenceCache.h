@@ -1,0 +1,27 @@
+#pragma once
+
+#include "libs/core/IAdminPreferenceCacheMeta.h"
+#include "libs/tasks/ITypedClientService.h"
+#include <QMap>
+#include <QString>
+
+namespace orvane::client::core {
+
+// The operator's preferences kept for the session.
+class IAdminPreferenceCache : public sqnd::common::ITypedClientService<IAdminPreferenceCache, details::IAdminPreferenceCacheMeta>
+{
+public:
+    ~IAdminPreferenceCache() override = default;
+
+    // Kinds of stored preference maps.
+    static constexpr int HiddenInfoBars = 3;
+
+    virtual QString getDisplayName() const = 0;
+    virtual QString getEmail() const = 0;
+    // True once the operator chose not to see the welcome message again.
+    virtual bool getHelpState() const = 0;
+    virtual void setHelpState(bool state) = 0;
+    virtual QMap<QString, QString> getStoredMap(int kind) const = 0;
+};
+
+} // namespace orvane::client::core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "libs/core/IAuthContextMeta.h"
+#include "libs/tasks/ITypedClientService.h"
+#include "libs/core/CallerContext.h"
+#include "libs/core/Privilege.h"
+
+namespace orvane::client::core {
+
+// The logged-in operator: privileges, company and caller context.
+class IAuthContext : public sqnd::common::ITypedClientService<IAuthContext, details::IAuthContextMeta>
+{
+public:
+    ~IAuthContext() override = default;
+
+    // Whether the operator holds the privilege at least at the level (1 read, 2 write).
+    virtual bool hasPrivilege(const common::Privilege& privilege, int accessLevel) const = 0;
+    virtual int getCompanyId() const = 0;
+    virtual bool isManagerCompany() const = 0;
+    // Whether the session may end now (nothing of the session objects to it).
+    virtual bool canEndSession() = 0;
+    virtual common::CallerContext getCallerContext() const = 0;
+};
+
+} // namespace orvane::client::core

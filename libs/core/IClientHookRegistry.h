@@ -1,0 +1,20 @@
+#pragma once
+
+#include "libs/core/IClientHookRegistryMeta.h"
+#include "libs/tasks/ITypedClientService.h"
+
+namespace orvane::client::core {
+
+class IMainWindow;
+
+// Hooks of client plug-ins into the session.
+class IClientHookRegistry : public sqnd::common::ITypedClientService<IClientHookRegistry, details::IClientHookRegistryMeta>
+{
+public:
+    ~IClientHookRegistry() override = default;
+
+    // The main window has finished its start-up.
+    virtual void mainWindowReady(IMainWindow* mainWindow) = 0;
+};
+
+} // namespace orvane::client::core

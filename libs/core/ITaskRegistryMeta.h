@@ -1,0 +1,21 @@
+#pragma once
+
+#include "libs/tasks/IServiceMeta.h"
+
+namespace orvane::client::core::details {
+
+// Signal carrier of the service.
+class ITaskRegistryMeta : public sqnd::common::details::IServiceMeta
+{
+    Q_OBJECT
+
+public:
+    explicit ITaskRegistryMeta(QObject* parent = nullptr);
+    ~ITaskRegistryMeta() override;
+
+signals:
+    void automatedReportStateChanged(bool generating);
+    void runningTasksChanged(int count);
+};
+
+} // namespace orvane::client::core::details

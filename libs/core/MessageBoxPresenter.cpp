@@ -1,0 +1,69 @@
+#include "libs/core/MessageBoxPresenter.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace orvane::client::core {
+
+MessageBoxPresenter::Handler& MessageBoxPresenter::handler()
+{
+    static Handler current;
+    return current;
+}
+
+void MessageBoxPresenter::setHandler(Handler newHandler)
+{
+    handler() = std::move(newHandler);
+}
+
+MessageBoxPresenter::Answer MessageBoxPresenter::show(const Request& request)
+{
+    if (handler())
+        return handler()(request);
+    return showModal(request);
+}
+
+MessageBoxPresenter::Answer MessageBoxPresenter::showModal(const Request& request)
+{
+    QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
+    QList<QAbstractButton*> custom;
+    if (request.customButtons.isEmpty()) {
+        box.setStandardButtons(request.buttons);
+        if (request.defaultButton != QMessageBox::NoButton)
+            box.setDefaultButton(request.defaultButton);
+    } else {
+        for (const auto& button : request.customButtons)
+            custom.append(box.addButton(button.first, button.second));
+    }
+    QCheckBox* checkBox = nullptr;
+    if (!request.checkBoxText.isEmpty()) {
+        checkBox = new QCheckBox(request.checkBoxText, &box);
+        box.setCheckBox(checkBox);
+    }
+    box.exec();
+    Answer answer;
+    answer.customButton = custom.indexOf(box.clickedButton());
+    answer.button = answer.customButton >= 0 ? QMessageBox::NoButton : box.standardButton(box.clickedButton());
+    answer.checked = checkBox && checkBox->isChecked();
+    return answer;
+}
+
+void MessageBoxPresenter::information(QWidget* parent, const QString& title, const QString& text)
+{
+    show({parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}});
+}
+
+void MessageBoxPresenter::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    show({parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}});
+}
+
+bool MessageBoxPresenter::question(QWidget* parent, const QString& title, const QString& text)
+{
+    const Answer answer = show({parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No, {}, {}});
+    return answer.button == QMessageBox::Yes;
+}
+
+} // namespace orvane::client::core

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QUrl>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class QTimer;
+class QWebSocket;
+
+namespace orvane::remote {
+
+class SignalClient;
+
+// The WebSocket of the push channel and its heartbeat watch. Lives on the channel's thread;
+// every method runs there.
+class SignalConnection : public QObject
+{
+public:
+    // The client as its connections see it: forgotten when the client goes, which waits for a
+    // use in progress (a frame being dispatched) to end.
+    struct ClientLink
+    {
+        std::mutex mutex;
+        SignalClient* client = nullptr;
+    };
+
+    SignalConnection(std::shared_ptr<ClientLink> link, const QUrl& url, std::shared_ptr<QString> token,
+                     int heartbeatTimeoutMs);
+    ~SignalConnection() override;
+
+    void open();
+    // Opens anew without reporting the old socket as lost.
+    void reopen();
+    void sendAuthenticate();
+    void setAuthenticationWanted(bool wanted) { authenticationWanted = wanted; }
+    void setHeartbeatTimeout(int milliseconds);
+
+    // Any thread: from now on nothing is reported (the channel is being shut down).
+    void markClosing() { closing = true; }
+
+    bool isOpen() const { return opened.load(); }
+
+    // {"authenticate":{"token":...,"companyId":N}} with the current token and company.
+    static QByteArray authenticateFrame(const std::shared_ptr<QString>& token);
+
+private:
+    void onConnected();
+    void onDisconnected();
+    void onFrame(const QString& frame);
+    void onSilence();
+    void reportLost();
+    void dropSocket();
+    template<typename Work>
+    void withClient(Work work);
+
+    const std::shared_ptr<ClientLink> link;
+    const QUrl url;
+    const std::shared_ptr<QString> token;
+    int heartbeatTimeoutMs;
+    QWebSocket* socket = nullptr;
+    QTimer* watchdog = nullptr;
+    bool authenticationWanted = false;
+    bool lostReported = false;
+    std::atomic<bool> closing{false};
+    std::atomic<bool> opened{false};
+};
+
+} // namespace orvane::remote

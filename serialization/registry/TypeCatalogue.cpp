@@ -1,0 +1,42 @@
+#include "serialization/registry/TypeCatalogue.h"
+
+#include "libs/common/DeviceEnums.h"
+#include "libs/common/ReportEnums.h"
+#include "libs/entity/Entity.h"
+#include "libs/entity/Relation.h"
+#include "libs/entity/TypeRegistry.h"
+#include "libs/serialization/PolymorphicRegistry.h"
+#include "serialization/registry/EnumTextConverters.h"
+#include "serialization/registry/Registration.h"
+#include "serialization/values/DataSetSerialization.h"
+#include "serialization/values/InitialClientData.h"
+
+namespace orvane::serialization {
+
+namespace catalogue_detail {
+
+template<class Root, class TypeId, class Save, class Load>
+void bindClasses(Save save, Load load)
+{
+    for (const auto& row : db::TypeRegistry<Root, TypeId>::rows()) {
+        sqnd::serialization::PolymorphicRegistry<Root>::registerClass(
+            row.cppType, {row.name.toStdString(), row.create, save, load});
+    }
+}
+
+} // namespace catalogue_detail
+
+void registerSerializationTypes()
+{
+#define ORVANE_RECORD_ROW(Name) registerDtoType<common::Name>("orvane::common::" #Name);
+    ORVANE_COMMON_RECORD_TYPES(ORVANE_RECORD_ROW)
+#undef ORVANE_RECORD_ROW
+#define ORVANE_ENUM_ROW(Name) registerEnumType<common::Name>("orvane::common::" #Name);
+    ORVANE_COMMON_ENUM_TYPES(ORVANE_ENUM_ROW)
+#undef ORVANE_ENUM_ROW
+    declareEntityEnumMetaTypes();
+    catalogue_detail::bindClasses<db::Entity, db::EntityType>(saveEntityMembers, loadEntityMembers);
+    catalogue_detail::bindClasses<db::Relation, db::RelationType>(saveRelationMembers, loadRelationMembers);
+}
+
+} // namespace orvane::serialization

@@ -1,0 +1,73 @@
+#pragma once
+
+// The data-transfer types filed in the serializer registries: one row per type.
+// Records of orvane::common, filed in DTOSerializers under "orvane::common::<Name>".
+#define ORVANE_COMMON_RECORD_TYPES(X) \
+    X(InitialClientData)
+
+// Enumerations of orvane::common, filed in EnumSerializers under "orvane::common::<Name>".
+#define ORVANE_COMMON_ENUM_TYPES(X) \
+    X(ActivityLayer) \
+    X(AdminAccessLevel) \
+    X(AttendanceReportInfoField) \
+    X(BalanceStatus) \
+    X(BatchEmailType) \
+    X(BossWebCalendarTypes) \
+    X(CardDisplayFormat) \
+    X(CardState) \
+    X(CheckUserResponse) \
+    X(CompatibilityFunction) \
+    X(CompatibilityMode) \
+    X(ConnectionMode) \
+    X(DatabaseType) \
+    X(DateFilterRegion) \
+    X(EntityChange) \
+    X(EventGenerationSchema) \
+    X(EventSeverity) \
+    X(EventTestMode) \
+    X(EventTestPushMode) \
+    X(FingerprintResult) \
+    X(FirmwareTarget) \
+    X(FirmwareUpdateStatus) \
+    X(GuestStressTestUploadConfig) \
+    X(ImportExportErrorCodes) \
+    X(IncompatibilityCode) \
+    X(KulcsIncludedFiles) \
+    X(NexonBerWorktimeHandling) \
+    X(PatrolCheckpointState) \
+    X(PendingEditType) \
+    X(RecurringHolidayTimeUnit) \
+    X(RelationChange) \
+    X(RelativeDateFilters) \
+    X(RelativeIntervals) \
+    X(ReportColumnCategories) \
+    X(ReportColumnTypes) \
+    X(ReportDebugLevel) \
+    X(ReportDocumentCount) \
+    X(ReportLevel) \
+    X(ReportTypes) \
+    X(ReportUserIdentifier) \
+    X(ResourceLockType) \
+    X(ResponseType) \
+    X(SMTPEncryptionType) \
+    X(SMTPSSLTolerance) \
+    X(TerminalFirmwareTarget) \
+    X(TerminalHeartbeatResponseOperation) \
+    X(TerminalIdleSetup) \
+    X(TutorialStep) \
+    X(TutorialStepState) \
+    X(UploadRequestResult) \
+    X(UserDataColumns) \
+    X(WebCalendarRequestType) \
+    X(WorkShiftExportIncludes) \
+    X(WorkShiftFormat) \
+    X(WorktimeDataFormat)
+
+namespace orvane::serialization {
+
+// Files every row above in the registries, declares the meta-types under the same names, and
+// binds the registered entity and relation classes for pointer reading and writing. Called once
+// at start-up (again it replaces the entries with equal ones); never left to static initialisers.
+void registerSerializationTypes();
+
+} // namespace orvane::serialization

@@ -1,0 +1,61 @@
+// The module providers as the entry registers them, and the injector built from them.
+#include "app/IPushChannelControl.h"
+#include "app/ModuleProviderRegistration.h"
+#include "app/ResourceStylesheetLoader.h"
+
+#include "libs/common/IThreadWatcherService.h"
+#include "libs/common/ServerControlService.h"
+#include "libs/injector/InjectorHelper.h"
+#include "libs/injector/MainInjector.h"
+#include "libs/injector/ModuleProviders.h"
+#include "libs/injector/core/ModuleProviders.h"
+#include "libs/injector/resolveService.h"
+#include "libs/remote/SignalClient.h"
+#include "libs/tasks/AsyncTask.h"
+#include "libs/tasks/AsyncTaskService.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane::client;
+
+class ModuleProvidersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InjectorHelper::resetInstance(); }
+    void TearDown() override { InjectorHelper::resetInstance(); }
+};
+
+TEST_F(ModuleProvidersTest, RegisteringAgainReplacesTheProviders)
+{
+    registerRemoteModuleProviders();
+    registerClientModuleProvider();
+    const auto remote = orvane::common::ModuleProviders::remoteModuleProvider;
+    const auto client = core::ModuleProviders::clientServiceProvider;
+    ASSERT_TRUE(remote && client);
+    ASSERT_TRUE(orvane::common::ModuleProviders::apiProxyModuleProvider);
+    ASSERT_TRUE(orvane::common::ModuleProviders::controlProxyModuleProvider);
+    ASSERT_TRUE(orvane::common::ModuleProviders::miscProxyModuleProvider);
+    ASSERT_TRUE(orvane::common::ModuleProviders::persistenceProxyModuleProvider);
+    registerRemoteModuleProviders();
+    registerClientModuleProvider();
+    EXPECT_NE(orvane::common::ModuleProviders::remoteModuleProvider, remote);
+    EXPECT_NE(core::ModuleProviders::clientServiceProvider, client);
+}
+
+TEST_F(ModuleProvidersTest, InjectorOfTheProvidersServesTheStartUpServicesOnce)
+{
+    registerRemoteModuleProviders();
+    registerClientModuleProvider();
+    const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
+    EXPECT_TRUE(resolveService<orvane::common::svctag::MainInjector>(helper));
+    EXPECT_EQ(resolveService<orvane::remote::SignalClient>(helper), resolveService<orvane::remote::SignalClient>(helper));
+    EXPECT_EQ(resolveService<sqnd::common::AsyncTaskService>(helper), resolveService<sqnd::common::AsyncTaskService>(helper));
+    EXPECT_EQ(resolveService<orvane::common::ServerControlService>(helper),
+              resolveService<orvane::common::ServerControlService>(helper));
+    EXPECT_TRUE(resolveService<ResourceStylesheetLoader>(helper));
+    EXPECT_TRUE(resolveService<orvane::common::IThreadWatcherService>(helper));
+    const auto channel = resolveService<IPushChannelControl>(helper);
+    ASSERT_TRUE(channel);
+    EXPECT_TRUE(channel->initialize());
+    helper->eagerlyInjectSingletonScopeServices();
+}

@@ -1,0 +1,175 @@
+// The probe's certificate policy against a local TLS server with generated certificates.
+#include "app/ServerProbe.h"
+
+#include "tests/support/LogCapture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using orvane::client::ServerProbe;
+using orvane::common::DatabaseNode;
+using orvane::test::LogCapture;
+
+namespace {
+
+// Answers every request with 200 over TLS, presenting the given certificate.
+class TlsVersionServer : public QTcpServer
+{
+public:
+    TlsVersionServer(QSslCertificate certificate, QSslKey key)
+        : certificate(std::move(certificate))
+        , key(std::move(key))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setLocalCertificate(certificate);
+        socket->setPrivateKey(key);
+        QObject::connect(socket, &QSslSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+struct GeneratedCertificate
+{
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+GeneratedCertificate generateSelfSigned(const QString& folder, const QString& subjectAltName)
+{
+    const QString keyFile = folder + QStringLiteral("/key.pem");
+    const QString certFile = folder + QStringLiteral("/cert.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), certFile,
+                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=probe-test"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + subjectAltName});
+    openssl.waitForFinished(60000);
+    GeneratedCertificate generated;
+    QFile cert(certFile);
+    QFile key(keyFile);
+    if (cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly)) {
+        generated.certificate = QSslCertificate(cert.readAll());
+        generated.key = QSslKey(key.readAll(), QSsl::Rsa);
+    }
+    return generated;
+}
+
+} // namespace
+
+class ServerProbeTlsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new QTemporaryDir;
+        QDir().mkpath(folder->path() + QStringLiteral("/ip"));
+        QDir().mkpath(folder->path() + QStringLiteral("/other"));
+        forAddress = new GeneratedCertificate(generateSelfSigned(folder->path() + QStringLiteral("/ip"), QStringLiteral("IP:127.0.0.1")));
+        forOtherHost =
+            new GeneratedCertificate(generateSelfSigned(folder->path() + QStringLiteral("/other"), QStringLiteral("DNS:other.example")));
+    }
+    static void TearDownTestSuite()
+    {
+        delete forAddress;
+        delete forOtherHost;
+        delete folder;
+    }
+
+    void SetUp() override
+    {
+        if (!QSslSocket::supportsSsl() || forAddress->certificate.isNull() || forOtherHost->certificate.isNull())
+            GTEST_SKIP() << "no TLS support or no openssl program to make certificates";
+        QObject::connect(&probe, &ServerProbe::probingSuccess, [this] { ++successes; });
+        QObject::connect(&probe, &ServerProbe::probingFailure, [this] { ++failures; });
+    }
+
+    void runProbe(const GeneratedCertificate& presented, int level, const QString& confirmedFingerprint)
+    {
+        TlsVersionServer server(presented.certificate, presented.key);
+        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+        DatabaseNode node;
+        node.kind = DatabaseNode::ServerKind;
+        node.securityLevel = level;
+        node.address = QStringLiteral("127.0.0.1");
+        node.port = server.serverPort();
+        node.certificateFingerprint = confirmedFingerprint;
+        probe.probeServer(node);
+        QDeadlineTimer deadline(ServerProbe::TimeoutMs + 2000);
+        while (successes + failures == 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QDeadlineTimer settle(200);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    static inline QTemporaryDir* folder = nullptr;
+    static inline GeneratedCertificate* forAddress = nullptr;
+    static inline GeneratedCertificate* forOtherHost = nullptr;
+    LogCapture log;
+    ServerProbe probe;
+    int successes = 0;
+    int failures = 0;
+};
+
+TEST_F(ServerProbeTlsTest, PlainHttpsRefusesASelfSignedCertificateAtOnce)
+{
+    runProbe(*forAddress, 1, ServerProbe::fingerprint(forAddress->certificate));
+    EXPECT_EQ(successes, 0);
+    EXPECT_GE(failures, 1);
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("SSL error:  9 ")));
+}
+
+TEST_F(ServerProbeTlsTest, SelfSignedLevelAcceptsOnlyTheConfirmedCertificate)
+{
+    runProbe(*forAddress, 2, ServerProbe::fingerprint(forAddress->certificate).toUpper());
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ServerProbeTlsTest, UnconfirmedCertificateIsNotIgnoredAtAnyLevel)
+{
+    runProbe(*forAddress, 3, QString());
+    EXPECT_EQ(successes, 0);
+    EXPECT_GE(failures, 1);
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("SSL error (which is not ignorable on 'internal' level):  9 ")));
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Server certificate is not the one confirmed for this server")));
+}
+
+TEST_F(ServerProbeTlsTest, HostNameMismatchIsToleratedOnlyOnTheInternalLevel)
+{
+    const QString confirmed = ServerProbe::fingerprint(forOtherHost->certificate);
+    runProbe(*forOtherHost, 2, confirmed);
+    EXPECT_EQ(successes, 0);
+    EXPECT_GE(failures, 1);
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("SSL error (which is not ignorable on 'self signed' level):  22 ")));
+
+    successes = failures = 0;
+    runProbe(*forOtherHost, 3, confirmed);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "libs/common/CallbackHolder.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+
+namespace callback_test {
+
+// Waits for the condition while the GUI thread keeps processing its events.
+inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+inline bool onGuiThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// A holder whose callbacks run in the GUI thread.
+class TestHolder : public orvane::common::CallbackHolder
+{
+public:
+    QObject* provideContext() override { return &context; }
+    using CallbackHolder::cleanupCallbacks;
+
+    QObject context;
+};
+
+} // namespace callback_test

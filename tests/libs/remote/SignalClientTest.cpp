@@ -1,0 +1,192 @@
+#include "tests/libs/remote/RemoteTestFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+
+using namespace orvane;
+using orvane::test::FakeServerScenario;
+using remote_test::RemoteFixture;
+using remote_test::TestHolder;
+using remote_test::waitUntil;
+
+TEST_F(RemoteFixture, PushChannelAuthenticatesWhenAskedAndRenewsWithTheCurrentToken)
+{
+    remote::RemoteServiceBase::setCurrentToken(QStringLiteral("first-token"));
+    remote::RemoteServiceBase::setCurrentCompanyId(5);
+    openPushChannel();
+    QTest::qWait(100);
+    EXPECT_TRUE(server.authenticateFrames().isEmpty()); // nothing before the session starts
+
+    test::LogCapture log;
+    signalClient->authenticate();
+    const auto first = server.waitForAuthenticate();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->value(QStringLiteral("token")).toString(), QStringLiteral("first-token"));
+    EXPECT_EQ(first->value(QStringLiteral("companyId")).toInt(), 5);
+
+    remote::RemoteServiceBase::setCurrentToken(QStringLiteral("second-token"));
+    signalClient->renewAuthToken();
+    ASSERT_TRUE(server.waitForAuthenticateCount(2));
+    EXPECT_EQ(server.authenticateFrames().at(1).value(QStringLiteral("token")).toString(),
+              QStringLiteral("second-token"));
+
+    const QString logged = log.messages().join(QLatin1Char('\n'));
+    EXPECT_FALSE(logged.contains(QStringLiteral("first-token")));
+    EXPECT_FALSE(logged.contains(QStringLiteral("second-token")));
+}
+
+TEST_F(RemoteFixture, ReconnectAuthenticatesTheNewChannelAgain)
+{
+    remote::RemoteServiceBase::setCurrentToken(QStringLiteral("token"));
+    openPushChannel();
+    signalClient->authenticate();
+    ASSERT_TRUE(server.waitForAuthenticateCount(1));
+
+    signalClient->reconnect();
+
+    ASSERT_TRUE(server.waitForAuthenticateCount(2));
+    EXPECT_TRUE(server.waitForClientCount(1));
+}
+
+TEST_F(RemoteFixture, PushedCallbackRunsItsFunctionOnTheGuiThread)
+{
+    openPushChannel();
+    TestHolder holder;
+    std::atomic<bool> ran{false};
+    std::atomic<bool> onGui{false};
+    QList<int> received;
+    auto callback = common::CallbackHolder::createCallback<QList<int>>(
+        &holder,
+        [&](QList<int> values) {
+            onGui = QThread::currentThread() == QCoreApplication::instance()->thread();
+            received = values;
+            ran = true;
+        },
+        holder.provideContext());
+    proxy->registerCallback(callback);
+
+    ASSERT_EQ(server.pushCallback(callback->getToken().toString(), QJsonArray{1, 2, 3}, QStringLiteral("QList<int>")), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return ran.load(); }));
+    EXPECT_TRUE(onGui);
+    EXPECT_EQ(received, (QList<int>{1, 2, 3}));
+    EXPECT_TRUE(proxy->isRegistered(callback->getToken())); // delivered as often as the server pushes
+}
+
+TEST_F(RemoteFixture, UnknownSignalIsWarnedAbout)
+{
+    openPushChannel();
+    test::LogCapture log;
+
+    server.pushSignal(QStringLiteral("noSuchSignal"), QJsonObject{{QStringLiteral("x"), 1}});
+
+    ASSERT_TRUE(log.waitFor(QStringLiteral("No signal with name")));
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("\"noSuchSignal\" is present in \"TestService\"")));
+}
+
+TEST_F(RemoteFixture, SignalAddressedToAnotherServiceIsWarnedAbout)
+{
+    openPushChannel();
+    test::LogCapture log;
+
+    server.pushFrame(QByteArrayLiteral(
+        R"({"signal":{"signalName":"exportProgress","service":"NoSuchService","params":{"progressPercentage":4}}})"));
+
+    ASSERT_TRUE(log.waitFor(QStringLiteral("No service receives the pushed signal")));
+    EXPECT_FALSE(log.contains(QStringLiteral("Signal received in TestService")));
+}
+
+TEST_F(RemoteFixture, UnreadableFramesAreDroppedWithAWarning)
+{
+    openPushChannel();
+    test::LogCapture log;
+
+    server.pushFrame(QByteArrayLiteral("{\"signal\": [1, 2"));
+    server.pushFrame(QByteArrayLiteral(R"({"signal":{"signalName":"a"},"callback":{}})"));
+
+    ASSERT_TRUE(waitUntil([&] { return log.count(QStringLiteral("Dropped an unreadable push frame:")) == 2; }));
+    EXPECT_TRUE(signalClient->isConnected());
+}
+
+TEST_F(RemoteFixture, CleanedUpCallbackTellsTheServerExactlyOnce)
+{
+    server.addAnswer(QStringLiteral("TestService/_removeCallback"), FakeServerScenario::Answer::ok());
+    auto callback = std::make_shared<common::Callback<QList<int>>>([](QList<int>) {}, QUuid::createUuid(), nullptr);
+    proxy->registerCallback(callback);
+    proxy->registerCallback(callback); // handed to a second call: still one registration
+
+    callback->doCleanup();
+    callback->doCleanup();
+
+    ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("TestService/_removeCallback"), 1));
+    QTest::qWait(300);
+    const auto requests = server.requestsFor(QStringLiteral("TestService/_removeCallback"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().json().value(QStringLiteral("callback")).toString(), callback->getToken().toString());
+    EXPECT_FALSE(proxy->isRegistered(callback->getToken()));
+}
+
+TEST_F(RemoteFixture, CallbackRemovedByTheServerIsNotReportedBack)
+{
+    openPushChannel();
+    server.addAnswer(QStringLiteral("TestService/_removeCallback"), FakeServerScenario::Answer::ok());
+    auto callback = std::make_shared<common::Callback<QList<int>>>([](QList<int>) {}, QUuid::createUuid(), nullptr);
+    proxy->registerCallback(callback);
+
+    server.pushFrame(QStringLiteral(R"({"callback":{"signalName":"%1","removed":true}})")
+                         .arg(callback->getToken().toString())
+                         .toUtf8());
+
+    ASSERT_TRUE(waitUntil([&] { return callback->isRemoved(); }));
+    EXPECT_FALSE(proxy->isRegistered(callback->getToken()));
+    QTest::qWait(300);
+    EXPECT_TRUE(server.requestsFor(QStringLiteral("TestService/_removeCallback")).isEmpty());
+}
+
+TEST_F(RemoteFixture, StoppedHeartbeatsReportALostServer)
+{
+    QSignalSpy lost(serverControl.get(), &common::ServerControlService::serverLost);
+    server.setHeartbeatInterval(100);
+    signalClient->setHeartbeatTimeout(600);
+    openPushChannel();
+
+    QTest::qWait(1000); // beating: nothing is lost
+    EXPECT_EQ(lost.count(), 0);
+
+    test::LogCapture log;
+    server.stopHeartbeats();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(lost.wait(3000));
+    EXPECT_GE(clock.elapsed(), 400);
+    QTest::qWait(800);
+    EXPECT_EQ(lost.count(), 1); // reported once
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("the server is lost")));
+}
+
+TEST_F(RemoteFixture, ClosedChannelReportsALostServer)
+{
+    QSignalSpy lost(serverControl.get(), &common::ServerControlService::serverLost);
+    openPushChannel();
+
+    server.dropConnections();
+
+    ASSERT_TRUE(lost.wait(3000));
+    EXPECT_EQ(lost.count(), 1);
+}
+
+TEST_F(RemoteFixture, DeinitializedChannelIsNotReportedLost)
+{
+    QSignalSpy lost(serverControl.get(), &common::ServerControlService::serverLost);
+    openPushChannel();
+
+    signalClient->deinitialize();
+
+    ASSERT_TRUE(server.waitForClientCount(0));
+    QTest::qWait(300);
+    EXPECT_EQ(lost.count(), 0);
+}

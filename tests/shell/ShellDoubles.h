@@ -1,0 +1,216 @@
+#pragma once
+
+// Stand-ins for the session services of the main window and for pages, header-only so that the
+// screenshot tool can build a window with them too.
+
+#include "libs/core/IAdditionalAPIService.h"
+#include "libs/core/IAdminPreferenceCache.h"
+#include "libs/core/IAlertsManager.h"
+#include "libs/core/IAuthContext.h"
+#include "libs/core/IClientHookRegistry.h"
+#include "libs/core/IMonitorAPIService.h"
+#include "libs/core/IPageBaseMeta.h"
+#include "libs/core/ISettingsAPIService.h"
+#include "libs/core/IStylesheetLoader.h"
+#include "libs/core/ITaskRegistry.h"
+#include "libs/core/ITypedPageBase.h"
+#include "libs/core/IUploadAPIService.h"
+#include "libs/core/PageBase.h"
+#include "libs/core/UIFactory.h"
+#include "libs/core/normalizedTypeName.h"
+#include "libs/tasks/AsyncFunction.h"
+#include "libs/tasks/AsyncTaskService.h"
+
+#include <QLabel>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+namespace shelldoubles {
+
+using orvane::common::Privilege;
+
+class FakeAuthContext : public orvane::client::core::IAuthContext
+{
+public:
+    bool grantsAll = true;
+    QSet<QString> granted; // privilege names granted at every level when grantsAll is false
+    int companyId = -1;
+    bool managerCompany = true;
+    bool sessionMayEnd = true;
+
+    void grant(std::type_index page) { granted.insert(Privilege(page).getName()); }
+
+    bool hasPrivilege(const Privilege& privilege, int) const override
+    {
+        return grantsAll || granted.contains(privilege.getName());
+    }
+    int getCompanyId() const override { return companyId; }
+    bool isManagerCompany() const override { return managerCompany; }
+    bool canEndSession() override { return sessionMayEnd; }
+    orvane::common::CallerContext getCallerContext() const override { return {companyId}; }
+};
+
+class FakeAdminPreferences : public orvane::client::core::IAdminPreferenceCache
+{
+public:
+    QString displayName = QStringLiteral("Ada Operator");
+    QString email = QStringLiteral("ada@example.org");
+    bool helpState = true;
+    QMap<QString, QString> hiddenInfoBars;
+
+    QString getDisplayName() const override { return displayName; }
+    QString getEmail() const override { return email; }
+    bool getHelpState() const override { return helpState; }
+    void setHelpState(bool state) override { helpState = state; }
+    QMap<QString, QString> getStoredMap(int kind) const override
+    {
+        return kind == HiddenInfoBars ? hiddenInfoBars : QMap<QString, QString>();
+    }
+};
+
+class FakeAlertsManager : public orvane::client::core::IAlertsManager
+{
+public:
+    int active = 0;
+    int started = 0;
+    int stopped = 0;
+    int sessionsEnded = 0;
+    void start() override { ++started; }
+    void stop() override { ++stopped; }
+    void endSession() override { ++sessionsEnded; }
+    int getActiveAlertCount() const override { return active; }
+};
+
+class FakeTaskRegistry : public orvane::client::core::ITaskRegistry
+{
+public:
+    int running = 0;
+    int started = 0;
+    void start() override { ++started; }
+    int getRunningTaskCount() const override { return running; }
+};
+
+class FakeClientHookRegistry : public orvane::client::core::IClientHookRegistry
+{
+public:
+    orvane::client::core::IMainWindow* readyWindow = nullptr;
+    void mainWindowReady(orvane::client::core::IMainWindow* window) override { readyWindow = window; }
+};
+
+class FakeStylesheetLoader : public orvane::client::core::IStylesheetLoader
+{
+};
+
+class FakeMonitorService : public orvane::common::IMonitorAPIService
+{
+};
+
+class FakeAdditionalService : public orvane::common::IAdditionalAPIService
+{
+};
+
+// Remote answers are tasks of the process's task service that deliver a set value.
+class FakeSettingsService : public orvane::common::ISettingsAPIService
+{
+public:
+    explicit FakeSettingsService(std::shared_ptr<sqnd::common::AsyncTaskService> service)
+        : service(std::move(service))
+    {
+    }
+    QList<quint16> closedPorts;
+
+    std::shared_ptr<sqnd::common::AsyncFunction<QList<quint16>>> isServerSocketListening() override
+    {
+        const QList<quint16> ports = closedPorts;
+        auto task = std::make_shared<sqnd::common::AsyncFunction<QList<quint16>>>(
+            service, [ports](std::shared_ptr<sqnd::common::AsyncTask> self) {
+                std::static_pointer_cast<sqnd::common::AsyncFunction<QList<quint16>>>(self)->setResult(ports);
+                return true;
+            });
+        return task;
+    }
+
+private:
+    std::shared_ptr<sqnd::common::AsyncTaskService> service;
+};
+
+class FakeUploadService : public orvane::common::IUploadAPIService
+{
+public:
+    explicit FakeUploadService(std::shared_ptr<sqnd::common::AsyncTaskService> service)
+        : service(std::move(service))
+    {
+    }
+    int queries = 0;
+    int uploads = 0;
+
+    std::shared_ptr<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>> getDataForUploadButton() override
+    {
+        ++queries;
+        return std::make_shared<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>>(
+            service, [](std::shared_ptr<sqnd::common::AsyncTask> self) {
+                std::static_pointer_cast<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>>(self)->setResult(
+                    orvane::common::UploadButtonInfo{true, 3});
+                return true;
+            });
+    }
+    std::shared_ptr<sqnd::common::AsyncTask> initUpload(QList<int>, orvane::common::CallerContext,
+                                                        std::optional<QUuid>) override
+    {
+        ++uploads;
+        return std::make_shared<sqnd::common::AsyncTask>(service, [](std::shared_ptr<sqnd::common::AsyncTask>) { return true; });
+    }
+
+private:
+    std::shared_ptr<sqnd::common::AsyncTaskService> service;
+};
+
+// A page of interface I that shows its name and can pretend to run a task or refuse to be left.
+template <typename I>
+class TestPage : public orvane::client::PageBase, public orvane::common::ITypedPageBase<I, typename I::Meta>
+{
+public:
+    static inline int alive = 0;
+    bool pending = false;
+    bool mayLeave = true;
+
+    explicit TestPage(const QString& caption)
+        : orvane::client::PageBase(nullptr, nullptr, {})
+    {
+        ++alive;
+        setInitialized(true);
+        auto* layout = new QVBoxLayout(this);
+        auto* label = new QLabel(caption, this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("font-size: 24px; color: #5a6b7b;"));
+        layout->addWidget(label);
+    }
+    ~TestPage() override { --alive; }
+
+    bool getHasPendingManagedTask() const override { return pending; }
+    bool canLeavePage() override { return mayLeave; }
+    void finishTask()
+    {
+        pending = false;
+        emit static_cast<orvane::common::details::IPageBaseMeta*>(this->carrierObject())->hasPendingManagedTaskUpdated(false);
+    }
+};
+
+// Binds a factory of TestPage<I> for each given interface; the last page built is kept.
+template <typename... I>
+void bindTestPages()
+{
+    (void)std::initializer_list<int>{
+        (orvane::client::UIFactory::pageBindings[std::type_index(typeid(I))] =
+             [](const sqnd::any&) -> orvane::common::IPageBase* {
+                 return new TestPage<I>(
+                     QString::fromStdString(orvane::client::core::normalizedTypeName(typeid(I))).section(QStringLiteral("::"), -1));
+             },
+         0)...};
+}
+
+} // namespace shelldoubles
