@@ -7,6 +7,7 @@
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/MainInjector.h"
 #include "libs/injector/resolveService.h"
+#include "serialization/registry/TypeCatalogue.h"
 
 #include <QStringList>
 #include <QtWebEngine/qtwebengineglobal.h>
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
         arguments << QString::fromUtf8(argv[i]);
     const ClientLogging::Options logOptions = ClientLogging::scanOptions(arguments);
     ClientLogging::install(logOptions);
+
+    // Every data-transfer type and enumeration is registered before the first value travels.
+    orvane::serialization::registerSerializationTypes();
 
     // Qt WebEngine must be set up before the application object exists (it shares the GL
     // context with the widgets); set up later, it only warns and may fail.
