@@ -14,6 +14,11 @@
 #include "libs/common/RemoteException.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/common/registerMetaTypes.h"
+#include "shell/dockables/DockableRegistration.h"
+#include "shell/factories/DialogRegistration.h"
+#include "shell/factories/PageRegistration.h"
+#include "shell/factories/TabRegistration.h"
+#include "shell/menus/MenuRegistration.h"
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/AsyncTask.h"
@@ -108,6 +113,12 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
     loginDialog = new InterimLoginDialog(&currentLanguage,
                                          [this](QLocale::Language language) { setLanguage(language); });
     singleInstance->setFocusTarget([this]() -> QWidget* { return loginDialog; });
+
+    registerDialogs();
+    registerDockableWidgets();
+    registerPageFactories();
+    registerTabFactories();
+    registerMenus();
 
     setLanguage(static_cast<QLocale::Language>(currentLanguage));
     connectStylesheetLoader();

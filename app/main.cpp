@@ -4,9 +4,11 @@
 #include "app/ModuleProviderRegistration.h"
 #include "app/OrvaneApplication.h"
 #include "app/VideoLayer.h"
+#include "libs/entity/ModelDescriptors.h"
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/MainInjector.h"
 #include "libs/injector/resolveService.h"
+#include "remote/records/registerRemoteTypes.h"
 #include "serialization/registry/TypeCatalogue.h"
 
 #include <QStringList>
@@ -35,8 +37,11 @@ int main(int argc, char** argv)
     const ClientLogging::Options logOptions = ClientLogging::scanOptions(arguments);
     ClientLogging::install(logOptions);
 
-    // Every data-transfer type and enumeration is registered before the first value travels.
+    // The entity classes are filed before the first entity is used, and every data-transfer type
+    // and enumeration is registered before the first value travels.
+    orvane::db::ModelDescriptors::staticInit();
     orvane::serialization::registerSerializationTypes();
+    orvane::remote::registerRemoteTypes();
 
     // Qt WebEngine must be set up before the application object exists (it shares the GL
     // context with the widgets); set up later, it only warns and may fail.

@@ -2,6 +2,8 @@
 
 #include "libs/core/IDialogBase.h"
 #include "libs/core/IDialogBaseMeta.h"
+#include "libs/core/IDockableWidgetBase.h"
+#include "libs/core/IDockableWidgetBaseMeta.h"
 #include "libs/core/IPageBaseMeta.h"
 #include "libs/core/ITabBase.h"
 #include "libs/core/ITabBaseMeta.h"
@@ -28,6 +30,14 @@
 
 #define ORVANE_SCREEN_INTERFACE(Name, Family, FamilyCarrier) \
     ORVANE_SCREEN_INTERFACE_WITH_CARRIER(Name, Family, FamilyCarrier, Name##Meta)
+
+// An interface whose signals are exactly those of its family: it shares the family's carrier.
+#define ORVANE_SCREEN_INTERFACE_WITH_FAMILY_CARRIER(Name, Family, FamilyCarrier) \
+    class Name : public virtual Family                                             \
+    {                                                                              \
+    public:                                                                        \
+        using Meta = details::FamilyCarrier;                                       \
+    };
 
 namespace orvane::common {
 
@@ -246,8 +256,31 @@ ORVANE_SCREEN_INTERFACE(IWorktimeCacheSettingsDialog, IDialogBase, IDialogBaseMe
 ORVANE_SCREEN_INTERFACE(IWorktimeLockingDialog, IDialogBase, IDialogBaseMeta)
 ORVANE_SCREEN_INTERFACE(IWorktimeProfileEditor, IDialogBase, IDialogBaseMeta)
 ORVANE_SCREEN_INTERFACE(IWorktimeProfileHistory, IDialogBase, IDialogBaseMeta)
+// Dockable widgets, in registration order. The monitoring widget (records of its own) and the
+// report widgets (a family of their own) are declared with their screens.
+ORVANE_SCREEN_INTERFACE_WITH_FAMILY_CARRIER(IUserDatasheet, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE_WITH_FAMILY_CARRIER(IDoorDatasheet, IDockableWidgetBase, IDockableWidgetBaseMeta)
+// The controller datasheet shares the carrier of the controller profile dialog.
+ORVANE_SCREEN_INTERFACE_WITH_CARRIER(IControllerDatasheet, IDockableWidgetBase, IDockableWidgetBaseMeta,
+                                     IControllerProfileDialogMeta)
+ORVANE_SCREEN_INTERFACE(IAlertCameraViewer, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IAccessMapWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IMapContainer, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IAlertViewer, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IObservationWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(ISurveillanceWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IEvacuationWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(ILPRWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(ICameraDockWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE_WITH_FAMILY_CARRIER(IPersonTrackingWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE_WITH_FAMILY_CARRIER(ISnapshotViewerWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IAssignmentPlannerWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IWorktimeLogWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IUserModificationsWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
+ORVANE_SCREEN_INTERFACE(IVenueTicketsWidget, IDockableWidgetBase, IDockableWidgetBaseMeta)
 
 } // namespace orvane::common
 
 #undef ORVANE_SCREEN_INTERFACE
 #undef ORVANE_SCREEN_INTERFACE_WITH_CARRIER
+#undef ORVANE_SCREEN_INTERFACE_WITH_FAMILY_CARRIER

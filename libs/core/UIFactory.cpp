@@ -2,6 +2,7 @@
 
 #include "libs/core/IDialogBase.h"
 #include "libs/core/IDialogBaseMeta.h"
+#include "libs/core/IDockableWidgetBaseMeta.h"
 #include "libs/core/PageContainerWidget.h"
 
 #include <QDialog>
@@ -152,6 +153,9 @@ PageContainerWidget* UIFactory::createUndockedWidgetBase(std::type_index type, c
     container->setPageTitle(title);
     common::IDockableWidgetBase* dockable = factory(container->taskManager(), arguments);
     container->setDockable(dockable);
+    if (auto* carrier = dockable ? qobject_cast<common::details::IDockableWidgetBaseMeta*>(dockable->carrierObject())
+                                 : nullptr)
+        QObject::connect(carrier, &common::details::IDockableWidgetBaseMeta::closeMe, container.get(), &QWidget::close);
     if (dockable)
         dockable->initialize();
     pruneExternalWindows();

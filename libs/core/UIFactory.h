@@ -73,12 +73,42 @@ public:
         std::type_index type, sqnd::common::TaggedTaskManager<sqnd::common::WaitOnExitEnabled>* manager,
         const sqnd::any& arguments);
 
-    // A new window holding a new widget of the interface; the caller shows it.
+    // A new window holding a new widget of the interface; the caller shows it. A widget that
+    // asks to be closed (closeMe) closes its window.
     static PageContainerWidget* createUndockedWidgetBase(std::type_index type, const QString& title,
                                                          const sqnd::any& arguments);
 
+    // The arguments are packed in the order given into the tuple that I's factory expects; name
+    // the types explicitly where a value would decay to another type (a null parent, a literal).
+    // Null when the built widget does not implement I (that widget is deleted again).
+    template <typename I, typename... Args>
+    static I* createDockedWidget(sqnd::common::TaggedTaskManager<sqnd::common::WaitOnExitEnabled>* manager,
+                                 Args... args)
+    {
+        sqnd::any arguments{std::tuple<std::decay_t<Args>...>(std::move(args)...)};
+        common::IDockableWidgetBase* dockable = createDockedWidgetBase(std::type_index(typeid(I)), manager, arguments);
+        I* typed = dynamic_cast<I*>(dockable);
+        if (!typed && dockable)
+            delete dockable;
+        return typed;
+    }
+
+    template <typename I, typename... Args>
+    static PageContainerWidget* createUndockedWidget(const QString& title, Args... args)
+    {
+        sqnd::any arguments{std::tuple<std::decay_t<Args>...>(std::move(args)...)};
+        return createUndockedWidgetBase(std::type_index(typeid(I)), title, arguments);
+    }
+
     // The number of open windows of the interface.
     static int getExternalWindowCountBase(std::type_index type);
+
+    template <typename I>
+    static int getExternalWindowCount()
+    {
+        return getExternalWindowCountBase(std::type_index(typeid(I)));
+    }
+
     // True when every open window's widget may close.
     static bool canExternalWindowsClose();
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace orvane::db {
 
 // Root of every relation class: type id, type name, id and the field store.
@@ -13,7 +15,7 @@ class Relation
 public:
     virtual ~Relation();
 
-    RelationType getType() const { return m_type; }
+    virtual RelationType getType() const { return m_type; }
     QString getTypeName() const { return m_typeName; }
 
     int getId() const { return m_id; }
@@ -21,6 +23,9 @@ public:
 
     EntityFieldStore& fieldStore() { return m_fields; }
     const EntityFieldStore& fieldStore() const { return m_fields; }
+
+    // A copy of the exact class with the same id and fields.
+    virtual std::shared_ptr<Relation> clone() const;
 
     bool operator==(const Relation& other) const;
     bool operator!=(const Relation& other) const { return !(*this == other); }

@@ -16,6 +16,7 @@ struct Container
     bool expectKey = false;
     QString key;      // member currently being read (objects)
     QString ownerKey; // member under which this container itself stands
+    bool fingerprintRecord = false; // an object whose "data" is a fingerprint template
 };
 
 bool isSpace(QChar c)
@@ -115,6 +116,31 @@ int base64Size(const QStringRef& content)
     return (symbols + padding) / 4 * 3 - padding;
 }
 
+// Whether the object starting at `start` has a member that marks a fingerprint record
+// ("fingerIndex", "fingerNum"); its "data" may come before that member, hence the look-ahead.
+bool isFingerprintObject(const QString& text, int start)
+{
+    int i = start + 1;
+    while (i < text.size()) {
+        while (i < text.size() && (isSpace(text.at(i)) || text.at(i) == QLatin1Char(',')))
+            ++i;
+        if (i >= text.size() || text.at(i) != QLatin1Char('"'))
+            return false;
+        const int keyEnd = stringEnd(text, i);
+        const QStringRef key = text.midRef(i + 1, qMax(0, keyEnd - i - 2));
+        if (key.compare(QLatin1String("fingerIndex"), Qt::CaseInsensitive) == 0
+            || key.compare(QLatin1String("fingerNum"), Qt::CaseInsensitive) == 0)
+            return true;
+        i = keyEnd;
+        while (i < text.size() && (isSpace(text.at(i)) || text.at(i) == QLatin1Char(':')))
+            ++i;
+        if (i >= text.size())
+            return false;
+        i = valueEnd(text, i);
+    }
+    return false;
+}
+
 } // namespace log_redaction_detail
 
 bool LogRedaction::isSecretMember(const QString& name, const QString& ownerKey)
@@ -181,7 +207,9 @@ QString LogRedaction::redact(const QString& body)
         if (!stack.isEmpty()) {
             const Container& top = stack.last();
             key = top.isObject ? top.key : top.ownerKey;
-            if (top.isObject && isSecretMember(top.key, top.ownerKey)) {
+            if (top.isObject
+                && (isSecretMember(top.key, top.ownerKey)
+                    || (top.fingerprintRecord && top.key.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0))) {
                 out += masked;
                 i = valueEnd(body, i);
                 continue;
@@ -192,6 +220,7 @@ QString LogRedaction::redact(const QString& body)
             container.isObject = c == QLatin1Char('{');
             container.expectKey = container.isObject;
             container.ownerKey = key;
+            container.fingerprintRecord = container.isObject && isFingerprintObject(body, i);
             stack.append(container);
             out += c;
             ++i;

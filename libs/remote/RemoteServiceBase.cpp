@@ -1,6 +1,7 @@
 #include "libs/remote/RemoteServiceBase.h"
 
 #include "libs/common/AccessDeniedException.h"
+#include "libs/common/DataSet.h"
 #include "libs/common/RemoteException.h"
 #include "libs/common/RequestCanceledException.h"
 #include "libs/common/ServerControlService.h"
@@ -345,6 +346,19 @@ void RemoteServiceBase::remoteCallAndForget(const QString& service, const QStrin
             logFailure(result, url, reportFailures);
     });
     HttpTransport::instance().send(exchange);
+}
+
+// Nothing is kept of the change set: the server reports its persisting by the set's token,
+// which is all the log needs to tie the two together.
+void RemoteServiceBase::manageDataSet(std::shared_ptr<common::DataSet> dataSet)
+{
+    if (!dataSet) {
+        qDebug() << "Data set handed over in" << serviceName << "is empty";
+        return;
+    }
+    qDebug() << "Data set handed over in" << serviceName << dataSet->getToken() << "with"
+             << dataSet->getEntities().size() << "entity types and" << dataSet->getRelations().size()
+             << "relation types";
 }
 
 // Calls in flight --------------------------------------------------------------

@@ -25,6 +25,7 @@ class AsyncTaskService;
 } // namespace sqnd::common
 
 namespace orvane::common {
+class DataSet;
 class ServerControlService;
 } // namespace orvane::common
 
@@ -32,6 +33,8 @@ namespace orvane::remote {
 
 class HttpExchange;
 class SignalClient;
+template<class T>
+struct Envelope;
 
 // Base of every service proxy: the HTTP transport of its calls, the tracking and cancellation
 // of calls in flight, the callback registry, and the hooks through which the push channel
@@ -129,6 +132,18 @@ protected:
     // warning, otherwise at debug level. Throws when the request cannot be built.
     void remoteCallAndForget(const QString& service, const QString& method, const QString& body, bool reportFailures,
                              std::optional<QUuid> requestId);
+
+    // One typed call: posts the body to the method's URL and decodes the reply envelope. A
+    // non-zero code raises APIException, an undecodable reply RemoteException
+    // ("SerializationException"); transport failures and cancellation pass through unchanged.
+    // Defined in "remote/core/RemoteEnvelopeCall.h", which the proxies include.
+    template<class T>
+    Envelope<T> remoteEnvelopeCall(const QString& serviceName, const QString& methodName, const QString& body,
+                                   bool suppressRequestLog, bool suppressResponseLog,
+                                   std::optional<QUuid> requestId);
+
+    // Receives the change set a saving call is about to send (also a null one).
+    void manageDataSet(std::shared_ptr<common::DataSet> dataSet);
 
     std::shared_ptr<sqnd::common::AsyncTaskService> taskService;
     std::shared_ptr<common::ServerControlService> serverControlService;

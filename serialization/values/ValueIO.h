@@ -12,9 +12,11 @@
 #include <QList>
 #include <QMap>
 #include <QMultiMap>
+#include <QPair>
 #include <QSet>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <experimental/optional>
 #include <memory>
@@ -58,6 +60,34 @@ struct IsMap<QMap<K, V>> : std::true_type
 {
     using Key = K;
     using Value = V;
+};
+template<class T>
+struct IsPair : std::false_type
+{
+};
+template<class A, class B>
+struct IsPair<QPair<A, B>> : std::true_type
+{
+    using First = A;
+    using Second = B;
+};
+template<class T>
+struct IsSet : std::false_type
+{
+};
+template<class T>
+struct IsSet<QSet<T>> : std::true_type
+{
+    using Element = T;
+};
+template<class T>
+struct IsVector : std::false_type
+{
+};
+template<class T>
+struct IsVector<QVector<T>> : std::true_type
+{
+    using Element = T;
 };
 template<class T>
 constexpr bool isEnum = isProgramEnum<T> || isEntityEnum<T>;
@@ -243,6 +273,21 @@ void writeValue(cereal::JSONOutputArchive& ar, const T& value)
         ar.startNode();
         writeMapMembers(ar, value);
         ar.finishNode();
+    } else if constexpr (IsPair<T>::value) {
+        ar.startNode();
+        ar.setNextName("first");
+        writeValue(ar, value.first);
+        ar.setNextName("second");
+        writeValue(ar, value.second);
+        ar.finishNode();
+    } else if constexpr (IsSet<T>::value) {
+        ar.startNode();
+        writeListElements(ar, value.values());
+        ar.finishNode();
+    } else if constexpr (IsVector<T>::value) {
+        ar.startNode();
+        writeListElements(ar, value.toList());
+        ar.finishNode();
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }
@@ -317,6 +362,27 @@ void readValue(cereal::JSONInputArchive& ar, T& value)
         T map = readMapMembers<typename IsMap<T>::Key, typename IsMap<T>::Value>(ar);
         ar.finishNode();
         value = map;
+    } else if constexpr (IsPair<T>::value) {
+        // {"first": …, "second": …}: both members are required, in any order
+        typename IsPair<T>::First first{};
+        typename IsPair<T>::Second second{};
+        ar.startNode();
+        ar.setNextName("first");
+        readValue(ar, first);
+        ar.setNextName("second");
+        readValue(ar, second);
+        ar.finishNode();
+        value = T(first, second);
+    } else if constexpr (IsSet<T>::value) {
+        ar.startNode();
+        const QList<typename IsSet<T>::Element> list = readListElements<typename IsSet<T>::Element>(ar);
+        ar.finishNode();
+        value = T(list.begin(), list.end());
+    } else if constexpr (IsVector<T>::value) {
+        ar.startNode();
+        const QList<typename IsVector<T>::Element> list = readListElements<typename IsVector<T>::Element>(ar);
+        ar.finishNode();
+        value = T(list.begin(), list.end());
     } else {
         static_assert(sizeof(T) == 0, "no JSON form for this type");
     }

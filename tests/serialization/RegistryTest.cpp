@@ -5,7 +5,7 @@
 #include "libs/serialization/DTOSerializers.h"
 #include "libs/serialization/EnumSerializers.h"
 #include "serialization/registry/TypeCatalogue.h"
-#include "serialization/values/InitialClientData.h"
+#include "serialization/records/InitialClientData.h"
 #include "serialization/values/VariantValues.h"
 
 #include <QMetaType>
@@ -134,9 +134,8 @@ TEST_F(SerializerRegistry, HoldsEveryCatalogueRowInAllFourMapsOfOneRegistry)
 
 TEST_F(SerializerRegistry, EveryRegisteredTypeRoundTripsThroughJsonAndVariants)
 {
-#define ORVANE_TEST_RECORD_TRIP(Name) roundTrip<common::Name, DTOSerializers>("orvane::common::" #Name);
-    ORVANE_COMMON_RECORD_TYPES(ORVANE_TEST_RECORD_TRIP)
-#undef ORVANE_TEST_RECORD_TRIP
+    // Every other record is walked by the record table test.
+    roundTrip<common::InitialClientData, DTOSerializers>("orvane::common::InitialClientData");
 #define ORVANE_TEST_ENUM_TRIP(Name) roundTrip<common::Name, EnumSerializers>("orvane::common::" #Name);
     ORVANE_COMMON_ENUM_TYPES(ORVANE_TEST_ENUM_TRIP)
 #undef ORVANE_TEST_ENUM_TRIP

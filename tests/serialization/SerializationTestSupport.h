@@ -5,7 +5,7 @@
 #include "libs/entity/TypeRegistry.h"
 #include "libs/serialization/JsonInput.h"
 #include "serialization/registry/TypeCatalogue.h"
-#include "serialization/values/InitialClientData.h"
+#include "serialization/records/InitialClientData.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "libs/serialization/DTOSerializers.h"
 #include "libs/serialization/EnumSerializers.h"
 #include "serialization/registry/EnumTextConverters.h"
-#include "serialization/values/InitialClientData.h"
+#include "serialization/records/InitialClientData.h"
 #include "serialization/values/VariantValues.h"
 
 #include <QDate>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "libs/common/Predicate.h"
+
+namespace orvane::common {
+
+// The constant predicates; All selects everything.
+struct ConstantPredicate
+{
+    static inline const Predicate All{true};
+    static inline const Predicate AlwaysTrue{true};
+    static inline const Predicate AlwaysFalse{false};
+};
+
+} // namespace orvane::common

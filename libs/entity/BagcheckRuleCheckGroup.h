@@ -1,0 +1,10 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/BagcheckRuleAbstract.h"
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(BagcheckRuleCheckGroup, BagcheckRuleAbstract, 15, ORVANE_DB_EMPTY_ROW, )
+
+} // namespace orvane::db

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/UserCalendarEntryAbstract.h"
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(CalendarWorkDayEntry, UserCalendarEntryAbstract, 190, ORVANE_DB_EMPTY_ROW, )
+
+} // namespace orvane::db

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+
+#define ORVANE_DB_ROW_DayOffTypeUserRelation(FIELD, LINK) \
+    FIELD(int, Year)
+
+namespace orvane::db {
+
+ORVANE_DB_RELATION(DayOffTypeUserRelation, 224, DayOffType, User, ORVANE_DB_ROW_DayOffTypeUserRelation)
+
+} // namespace orvane::db

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+
+#define ORVANE_DB_ROW_DisasterPlanTriggerAuxInputACUsRelation(FIELD, LINK) \
+    FIELD(int, Mask)
+
+namespace orvane::db {
+
+ORVANE_DB_RELATION(DisasterPlanTriggerAuxInputACUsRelation, 247, DisasterPlan, ACU, ORVANE_DB_ROW_DisasterPlanTriggerAuxInputACUsRelation)
+
+} // namespace orvane::db

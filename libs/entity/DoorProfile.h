@@ -1,0 +1,17 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/DoorProfileDoorRelation.h"
+
+#define ORVANE_DB_ROW_DoorProfile(FIELD, LINK)                    \
+    FIELD(QString, Name)                                          \
+    FIELD(int, Number)                                            \
+    FIELD(int, Color)                                             \
+    FIELD(bool, IsBuiltIn)                                        \
+    LINK(Many, Doors, Door, Door, DoorProfileDoorRelation, First)
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(DoorProfile, Entity, 25, ORVANE_DB_ROW_DoorProfile, )
+
+} // namespace orvane::db

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+
+#define ORVANE_DB_ROW_DoorReaderRelation(FIELD, LINK) \
+    FIELD(int, Direction)
+
+namespace orvane::db {
+
+ORVANE_DB_RELATION(DoorReaderRelation, 1007, Door, Reader, ORVANE_DB_ROW_DoorReaderRelation)
+
+} // namespace orvane::db

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+
+#define ORVANE_DB_ROW_GuestDeletion_Configuration(FIELD, LINK) \
+    FIELD(QString, Name)
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(GuestDeletion_Configuration, Entity, 277, ORVANE_DB_ROW_GuestDeletion_Configuration, )
+
+} // namespace orvane::db

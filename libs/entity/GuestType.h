@@ -1,0 +1,15 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/GuestTypeUsersRelation.h"
+
+#define ORVANE_DB_ROW_GuestType(FIELD, LINK)                       \
+    FIELD(QString, Name)                                           \
+    FIELD(bool, IsBuiltIn)                                         \
+    LINK(Many, Guests, Guest, User, GuestTypeUsersRelation, First)
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(GuestType, Entity, 136, ORVANE_DB_ROW_GuestType, )
+
+} // namespace orvane::db

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/ACUHeadcountLimitConfigRelation.h"
+
+#define ORVANE_DB_ROW_HeadcountLimitConfig(FIELD, LINK)               \
+    LINK(One, Acu, Acu, ACU, ACUHeadcountLimitConfigRelation, Second)
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(HeadcountLimitConfig, Entity, 125, ORVANE_DB_ROW_HeadcountLimitConfig, )
+
+} // namespace orvane::db

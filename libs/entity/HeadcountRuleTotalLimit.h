@@ -1,0 +1,10 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/HeadcountRuleAbstract.h"
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(HeadcountRuleTotalLimit, HeadcountRuleAbstract, 36, ORVANE_DB_EMPTY_ROW, )
+
+} // namespace orvane::db

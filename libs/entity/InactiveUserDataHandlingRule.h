@@ -1,0 +1,10 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/AbstractDataHandlingRule.h"
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(InactiveUserDataHandlingRule, AbstractDataHandlingRule, 157, ORVANE_DB_EMPTY_ROW, )
+
+} // namespace orvane::db

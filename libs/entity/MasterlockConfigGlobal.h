@@ -1,0 +1,10 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+#include "libs/entity/MasterlockConfigAbstract.h"
+
+namespace orvane::db {
+
+ORVANE_DB_ENTITY(MasterlockConfigGlobal, MasterlockConfigAbstract, 99, ORVANE_DB_EMPTY_ROW, )
+
+} // namespace orvane::db

@@ -1,0 +1,688 @@
+#include "libs/entity/ModelDescriptors.h"
+
+#include "libs/entity/ACU.h"
+#include "libs/entity/ACUAntiPassbackAreaReadersRelation.h"
+#include "libs/entity/ACUAntiPassbackAreaRelation.h"
+#include "libs/entity/ACUAntiPassbackConfigRelation.h"
+#include "libs/entity/ACUHeadcountAreaReadersRelation.h"
+#include "libs/entity/ACUHeadcountAreaRelation.h"
+#include "libs/entity/ACUHeadcountLimitConfigRelation.h"
+#include "libs/entity/ACUInterlockConfigRelation.h"
+#include "libs/entity/ACUMasterlockConfigReadersRelation.h"
+#include "libs/entity/ACUMasterlockConfigRelation.h"
+#include "libs/entity/ACUPowerSupplyRelation.h"
+#include "libs/entity/ACUStatus.h"
+#include "libs/entity/APBExceptionGroupRulesRelation.h"
+#include "libs/entity/APBExceptionUserRulesRelation.h"
+#include "libs/entity/APBRuleExceptionGroup.h"
+#include "libs/entity/APBRuleExceptionUser.h"
+#include "libs/entity/AbstractDataHandlingRule.h"
+#include "libs/entity/AccessGroup.h"
+#include "libs/entity/AccessGroupPrivilegesRelation.h"
+#include "libs/entity/AccessGroupUserRelation.h"
+#include "libs/entity/AccessPrivilege.h"
+#include "libs/entity/AccessTimeline.h"
+#include "libs/entity/AccessZone.h"
+#include "libs/entity/ActivityCode.h"
+#include "libs/entity/ActivityCodeAssignment.h"
+#include "libs/entity/ActivityCodeAssignmentCodeRelation.h"
+#include "libs/entity/ActivityCodeAssignmentProfileRelation.h"
+#include "libs/entity/ActivityCodeAssignmentReaderRelation.h"
+#include "libs/entity/ActivityCodeAssignmentZoneRelation.h"
+#include "libs/entity/AdminGroup.h"
+#include "libs/entity/AdminGroupRelation.h"
+#include "libs/entity/AdminGroupsPrivilegesRelation.h"
+#include "libs/entity/AdminPreferences.h"
+#include "libs/entity/AdminPrivilege.h"
+#include "libs/entity/Administrator.h"
+#include "libs/entity/AntiPassbackAreaACU.h"
+#include "libs/entity/AntiPassbackAreaAbstract.h"
+#include "libs/entity/AntiPassbackAreaGlobal.h"
+#include "libs/entity/AntiPassbackAreaRulesRelation.h"
+#include "libs/entity/AntiPassbackConfig.h"
+#include "libs/entity/AntiPassbackRuleAbstract.h"
+#include "libs/entity/AttendanceReportSettings.h"
+#include "libs/entity/AttendanceRequest.h"
+#include "libs/entity/AuditLogEntryAbstract.h"
+#include "libs/entity/AutomatedReportLogEntry.h"
+#include "libs/entity/AutomatedReportRule.h"
+#include "libs/entity/BagcheckConfig.h"
+#include "libs/entity/BagcheckConfigReaderRelation.h"
+#include "libs/entity/BagcheckRuleAbstract.h"
+#include "libs/entity/BagcheckRuleCheckGroup.h"
+#include "libs/entity/BagcheckRuleExceptionGroup.h"
+#include "libs/entity/BagcheckRuleExceptionUser.h"
+#include "libs/entity/BalanceHandlingConfigDayOffTypeRelation.h"
+#include "libs/entity/BalanceHandlingConfigOvertimeTypeRelation.h"
+#include "libs/entity/BalanceHandlingConfiguration.h"
+#include "libs/entity/BalancePeriod.h"
+#include "libs/entity/BalancePeriodCorrectionsRelation.h"
+#include "libs/entity/BalancePeriodDayOffLimitCorrectionsRelation.h"
+#include "libs/entity/BalancePeriodOverrideConfigRelation.h"
+#include "libs/entity/BalanceRestdayOvertimeTypeRelation.h"
+#include "libs/entity/BalanceWorkdayOvertimeTypeRelation.h"
+#include "libs/entity/BatteryTest.h"
+#include "libs/entity/Breaktime.h"
+#include "libs/entity/BreaktimeActivityCodeRelation.h"
+#include "libs/entity/Brekka_DelegacyCategory.h"
+#include "libs/entity/Brekka_PondraDelegacy.h"
+#include "libs/entity/CalendarDayOffEntry.h"
+#include "libs/entity/CalendarDayTypeRelation.h"
+#include "libs/entity/CalendarDelegacyEntry.h"
+#include "libs/entity/CalendarException.h"
+#include "libs/entity/CalendarExtraWorkDayEntry.h"
+#include "libs/entity/CalendarRestDayEntry.h"
+#include "libs/entity/CalendarShiftEntry.h"
+#include "libs/entity/CalendarWorkDayEntry.h"
+#include "libs/entity/Camera.h"
+#include "libs/entity/CameraAdministratorRelation.h"
+#include "libs/entity/Card.h"
+#include "libs/entity/CardCardTypeRelation.h"
+#include "libs/entity/CardStatus.h"
+#include "libs/entity/CardStatusRelation.h"
+#include "libs/entity/CardType.h"
+#include "libs/entity/CardUserRelation.h"
+#include "libs/entity/Certificate.h"
+#include "libs/entity/CertificateType.h"
+#include "libs/entity/CertificateTypeBlockingReadersRelation.h"
+#include "libs/entity/CertificateTypeCertificatesRelation.h"
+#include "libs/entity/CertificateTypeExceptionUsersRelation.h"
+#include "libs/entity/CertificateTypeResponsibleUsersRelation.h"
+#include "libs/entity/CompanyCalendar.h"
+#include "libs/entity/CompanyCalendarAcusRelation.h"
+#include "libs/entity/CompanyCalendarCalendarExceptionsRelation.h"
+#include "libs/entity/CompanyCalendarRecordingRulesRelation.h"
+#include "libs/entity/CompanyCalendarRecurringHolidaysRelation.h"
+#include "libs/entity/CompanyCalendarScheduledTasksRelation.h"
+#include "libs/entity/CompanyCalendarWorktimeProfilesRelation.h"
+#include "libs/entity/CompanyCalendarWorktimeTerminalsRelation.h"
+#include "libs/entity/CustomActivity.h"
+#include "libs/entity/CustomField.h"
+#include "libs/entity/DashboardSettings.h"
+#include "libs/entity/DayOffLimitCorrection.h"
+#include "libs/entity/DayOffLimitCorrectionDayOffTypeRelation.h"
+#include "libs/entity/DayOffType.h"
+#include "libs/entity/DayOffTypeUserRelation.h"
+#include "libs/entity/DayType.h"
+#include "libs/entity/DefaultDepartmentResponsibleRelation.h"
+#include "libs/entity/DefaultRestdayOvertimeTypeRelation.h"
+#include "libs/entity/DefaultWorkdayOvertimeTypeRelation.h"
+#include "libs/entity/Delegacy.h"
+#include "libs/entity/Department.h"
+#include "libs/entity/DepartmentAdministratorsRelation.h"
+#include "libs/entity/DepartmentAllowedWorkRolesRelation.h"
+#include "libs/entity/DepartmentResponsibleUserRelation.h"
+#include "libs/entity/DepartmentUserRelation.h"
+#include "libs/entity/DisasterPlan.h"
+#include "libs/entity/DisasterPlanExecutorAdministratorRelation.h"
+#include "libs/entity/DisasterPlanTriggerAuxInputACUsRelation.h"
+#include "libs/entity/DisasterPlansAuxRelayACUsRelation.h"
+#include "libs/entity/DisasterPlansControlledDoorsRelation.h"
+#include "libs/entity/DisasterPlansNotificateAdministratorsRelation.h"
+#include "libs/entity/DisasterPlansSpecialCardReadersRelation.h"
+#include "libs/entity/DisasterPlansSpecialCardsRelation.h"
+#include "libs/entity/DisasterPlansThreatCodeReaderRelation.h"
+#include "libs/entity/Door.h"
+#include "libs/entity/DoorCameraRelation.h"
+#include "libs/entity/DoorFirstCardUsersRelation.h"
+#include "libs/entity/DoorProfile.h"
+#include "libs/entity/DoorProfileDoorRelation.h"
+#include "libs/entity/DoorReaderRelation.h"
+#include "libs/entity/DoorStatus.h"
+#include "libs/entity/DoorTimeline.h"
+#include "libs/entity/DoorsMonitorRelation.h"
+#include "libs/entity/EmailLogDataHandlingRule.h"
+#include "libs/entity/EmailLogEntry.h"
+#include "libs/entity/EmailLogEntryAutomatedReportRelation.h"
+#include "libs/entity/EmailNotificationRule.h"
+#include "libs/entity/Evacuation.h"
+#include "libs/entity/EvacuationArea.h"
+#include "libs/entity/EvacuationAreaACUsRelation.h"
+#include "libs/entity/EvacuationAreaManagerAdminsRelation.h"
+#include "libs/entity/EvacuationAreaNotifyAdminsRelation.h"
+#include "libs/entity/EvacuationAreaTerminalsRelation.h"
+#include "libs/entity/EvacuationUserRelation.h"
+#include "libs/entity/Event.h"
+#include "libs/entity/EventDataHandlingRule.h"
+#include "libs/entity/FingerprintTemplate.h"
+#include "libs/entity/GlobalAntiPassbackAreaZonesRelation.h"
+#include "libs/entity/GlobalHeadcountAreaZonesRelation.h"
+#include "libs/entity/GlobalMasterlockConfigZonesRelation.h"
+#include "libs/entity/GuestDeletion_Configuration.h"
+#include "libs/entity/GuestDeletion_ConfigurationGuestTypeRelation.h"
+#include "libs/entity/GuestDeletion_ConfigurationScheduledTaskRelation.h"
+#include "libs/entity/GuestType.h"
+#include "libs/entity/GuestTypeUsersRelation.h"
+#include "libs/entity/HeadcountAreaACU.h"
+#include "libs/entity/HeadcountAreaAbstract.h"
+#include "libs/entity/HeadcountAreaGlobal.h"
+#include "libs/entity/HeadcountAreaRulesRelation.h"
+#include "libs/entity/HeadcountExceptionGroupRulesRelation.h"
+#include "libs/entity/HeadcountExceptionUserRulesRelation.h"
+#include "libs/entity/HeadcountGroupRulesRelation.h"
+#include "libs/entity/HeadcountLimitConfig.h"
+#include "libs/entity/HeadcountRuleAbstract.h"
+#include "libs/entity/HeadcountRuleExceptionGroup.h"
+#include "libs/entity/HeadcountRuleExceptionUser.h"
+#include "libs/entity/HeadcountRuleGroupMaximum.h"
+#include "libs/entity/HeadcountRuleGuestLimit.h"
+#include "libs/entity/HeadcountRuleTotalLimit.h"
+#include "libs/entity/InactiveGuestDataHandlingRule.h"
+#include "libs/entity/InactiveUserDataHandlingRule.h"
+#include "libs/entity/InterlockConfig.h"
+#include "libs/entity/InterlockConfigDoorsRelation.h"
+#include "libs/entity/LatestRepositoryData.h"
+#include "libs/entity/ManagedCompany.h"
+#include "libs/entity/ManagedCompanyReadersRelation.h"
+#include "libs/entity/ManagedCompanyZonesRelation.h"
+#include "libs/entity/Map.h"
+#include "libs/entity/MapACURelation.h"
+#include "libs/entity/MapCameraRelation.h"
+#include "libs/entity/MapDoorRelation.h"
+#include "libs/entity/MapTerminalRelation.h"
+#include "libs/entity/MasterlockConfigACU.h"
+#include "libs/entity/MasterlockConfigAbstract.h"
+#include "libs/entity/MasterlockConfigGlobal.h"
+#include "libs/entity/MasterlockConfigGroupsRelation.h"
+#include "libs/entity/MasterlockConfigUsersRelation.h"
+#include "libs/entity/MonitorProfile.h"
+#include "libs/entity/MonitorProfileAdminGroupRelation.h"
+#include "libs/entity/MulticardConfig.h"
+#include "libs/entity/MulticardConfigReaderRelation.h"
+#include "libs/entity/MulticardConfigRulesRelation.h"
+#include "libs/entity/MulticardConfigZoneRelation.h"
+#include "libs/entity/MulticardExceptionGroupRulesRelation.h"
+#include "libs/entity/MulticardExceptionUserRulesRelation.h"
+#include "libs/entity/MulticardGroupRulesRelation.h"
+#include "libs/entity/MulticardGroupUser.h"
+#include "libs/entity/MulticardMandatoryUserRulesRelation.h"
+#include "libs/entity/MulticardRuleAbstract.h"
+#include "libs/entity/MulticardRuleExceptionGroup.h"
+#include "libs/entity/MulticardRuleExceptionUser.h"
+#include "libs/entity/MulticardRuleGroupMinimum.h"
+#include "libs/entity/MulticardRuleMandatoryUser.h"
+#include "libs/entity/ObservationProfile.h"
+#include "libs/entity/ObservationProfileAdminGroupRelation.h"
+#include "libs/entity/ObservationProfileAdminRelation.h"
+#include "libs/entity/ObservationProfileReaderRelation.h"
+#include "libs/entity/ObservationProfileTerminalRelation.h"
+#include "libs/entity/ObservationProfileZoneRelation.h"
+#include "libs/entity/OvertimeSchedule.h"
+#include "libs/entity/OvertimeTimeline.h"
+#include "libs/entity/OvertimeTimelineGroup.h"
+#include "libs/entity/OvertimeTimelineOvertimeTypeRelation.h"
+#include "libs/entity/OvertimeTimelineShiftsRelation.h"
+#include "libs/entity/OvertimeType.h"
+#include "libs/entity/PatrolRoute.h"
+#include "libs/entity/PatrolRouteGuardGroupsRelation.h"
+#include "libs/entity/PatrolRouteGuardUsersRelation.h"
+#include "libs/entity/PatrolRouteIssuersRelation.h"
+#include "libs/entity/PatrolRouteObserversRelation.h"
+#include "libs/entity/PatrolRouteReadersRelation.h"
+#include "libs/entity/PatrolRouteSchedulesRelation.h"
+#include "libs/entity/PatrolRouteTraversal.h"
+#include "libs/entity/PendingChangeData.h"
+#include "libs/entity/PowerSupplyUnit.h"
+#include "libs/entity/PrivilegesTimeProfileRelation.h"
+#include "libs/entity/QRPrint_Configuration.h"
+#include "libs/entity/QRPrint_ConfigurationACURelation.h"
+#include "libs/entity/QRPrint_ConfigurationDefaultGuestTypeRelation.h"
+#include "libs/entity/QRPrint_ConfigurationResponsibleAdministratorsRelation.h"
+#include "libs/entity/QRPrint_ConfigurationResponsibleUsersRelation.h"
+#include "libs/entity/Reader.h"
+#include "libs/entity/ReaderACURelation.h"
+#include "libs/entity/ReaderPrivilegesRelation.h"
+#include "libs/entity/ReaderStatus.h"
+#include "libs/entity/ReaderSupportedCardTypesRelation.h"
+#include "libs/entity/RecordingRule.h"
+#include "libs/entity/RecordingRuleDoorsRelation.h"
+#include "libs/entity/RecordingRuleGroupsRelation.h"
+#include "libs/entity/RecordingRuleUsersRelation.h"
+#include "libs/entity/RecordingRuleWorktimeTerminalRelation.h"
+#include "libs/entity/RecurringHoliday.h"
+#include "libs/entity/RecurringHolidayTypeRelation.h"
+#include "libs/entity/SavedFilter.h"
+#include "libs/entity/ScheduledTask.h"
+#include "libs/entity/SurveillanceProfile.h"
+#include "libs/entity/SurveillanceProfileAdminGroupRelation.h"
+#include "libs/entity/SurveillanceProfileCameraRelation.h"
+#include "libs/entity/TerminalStatus.h"
+#include "libs/entity/TerminalsMonitorRelation.h"
+#include "libs/entity/TicketRule.h"
+#include "libs/entity/TicketRuleUsersRelation.h"
+#include "libs/entity/TimeProfile.h"
+#include "libs/entity/TimeProfileTimelineRelation.h"
+#include "libs/entity/Timeline.h"
+#include "libs/entity/TimelineGroup.h"
+#include "libs/entity/TimelineGroupTimelinesRelation.h"
+#include "libs/entity/Truck_LPR.h"
+#include "libs/entity/Truck_LPRChannel.h"
+#include "libs/entity/Truck_LPRChannelReadersRelation.h"
+#include "libs/entity/Truck_Truck.h"
+#include "libs/entity/Truck_TruckPrivilegesRelation.h"
+#include "libs/entity/Truck_TruckUsersRelation.h"
+#include "libs/entity/Truck_VehicleGroup.h"
+#include "libs/entity/Truck_VehicleGroupAccessGroupsRelation.h"
+#include "libs/entity/Truck_VehicleGroupPrivilegesRelation.h"
+#include "libs/entity/Truck_VehicleGroupTrucksRelation.h"
+#include "libs/entity/Truck_VehicleGroupUsersRelation.h"
+#include "libs/entity/UnusedVehicleDataHandlingRule.h"
+#include "libs/entity/UploadTransaction.h"
+#include "libs/entity/UploadTransactionACURelation.h"
+#include "libs/entity/User.h"
+#include "libs/entity/UserAllowedWorkRolesRelation.h"
+#include "libs/entity/UserCalendar.h"
+#include "libs/entity/UserCalendarEntryAbstract.h"
+#include "libs/entity/UserCalendarLockerAdminRelation.h"
+#include "libs/entity/UserCalendarLockerUserRelation.h"
+#include "libs/entity/UserCalendarLocking.h"
+#include "libs/entity/UserCalendarLockingsRelation.h"
+#include "libs/entity/UserCalendarNote.h"
+#include "libs/entity/UserCertificatesRelation.h"
+#include "libs/entity/UserDayOffLimitCorrectionRelation.h"
+#include "libs/entity/UserFields.h"
+#include "libs/entity/UserLastLocation.h"
+#include "libs/entity/UserLastLocationRelation.h"
+#include "libs/entity/UserPrivilegesRelation.h"
+#include "libs/entity/UserWorktimeCorrectionsRelation.h"
+#include "libs/entity/UserWorktimeProfileRelation.h"
+#include "libs/entity/VehicleHistoryDataHandlingRule.h"
+#include "libs/entity/VideoRecorder.h"
+#include "libs/entity/VideoRecorderCameraRelation.h"
+#include "libs/entity/ViewPreference.h"
+#include "libs/entity/VisitorCompany.h"
+#include "libs/entity/WorkResourcesTemplate.h"
+#include "libs/entity/WorkRole.h"
+#include "libs/entity/WorkRoleCertRequirementRelation.h"
+#include "libs/entity/WorkRoleDefaultRequirementRelation.h"
+#include "libs/entity/WorkTimeline.h"
+#include "libs/entity/WorkTimelineGroup.h"
+#include "libs/entity/WorkTimelineGroupArrivalReaderRelation.h"
+#include "libs/entity/WorkTimelineGroupArrivalTerminalRelation.h"
+#include "libs/entity/WorkTimelineGroupAttendanceReportSettingsRelation.h"
+#include "libs/entity/WorkTimelineGroupLeaveReaderRelation.h"
+#include "libs/entity/WorkTimelineGroupLeaveTerminalRelation.h"
+#include "libs/entity/WorktimeCacheDataHandlingRule.h"
+#include "libs/entity/WorktimeCorrection.h"
+#include "libs/entity/WorktimeLogEntry.h"
+#include "libs/entity/WorktimeProfile.h"
+#include "libs/entity/WorktimeProfileAllowanceRelation.h"
+#include "libs/entity/WorktimeProfileAllowedActivitiesRelation.h"
+#include "libs/entity/WorktimeProfileAttendanceReportSettingsRelation.h"
+#include "libs/entity/WorktimeProfileBagCheckConfigsRelation.h"
+#include "libs/entity/WorktimeProfileBalancePeriodRelation.h"
+#include "libs/entity/WorktimeProfileDefaultBalanceConfigurationRelation.h"
+#include "libs/entity/WorktimeProfileOvertimeRelation.h"
+#include "libs/entity/WorktimeProfileOvertimeScheduleRelation.h"
+#include "libs/entity/WorktimeProfileRestDayTimelineRelation.h"
+#include "libs/entity/WorktimeProfileShiftsRelation.h"
+#include "libs/entity/WorktimeProfileTimelinesRelation.h"
+#include "libs/entity/WorktimeShift.h"
+#include "libs/entity/WorktimeShiftsBreaksRelation.h"
+#include "libs/entity/WorktimeTerminal.h"
+#include "libs/entity/WorktimeTerminalCameraRelation.h"
+#include "libs/entity/WorktimeTerminalOverrideConfig.h"
+#include "libs/entity/WorktimeTerminalOverrideConfigActivityCodesRelation.h"
+#include "libs/entity/WorktimeTerminalOverrideConfigReadersRelation.h"
+#include "libs/entity/WorktimeTerminalOverrideConfigsRelation.h"
+#include "libs/entity/WorktimeTerminalTriggeredReadersRelation.h"
+#include "libs/entity/WorktimeWebConfig.h"
+#include "libs/entity/WorktimeWebConfigAllowedDayOffsRelation.h"
+#include "libs/entity/WorktimeWebConfigAllowedOvertimesRelation.h"
+#include "libs/entity/WorktimeWebConfigCustomActivityCodesRelation.h"
+#include "libs/entity/ZoneDoorRelation.h"
+#include "libs/entity/ZonePrivilegesRelation.h"
+#include "libs/entity/ZoneTerminalRelation.h"
+#include "libs/entity/TypeRegistry.h"
+
+// Every entity class and every relation class, by name; each class header holds its row.
+#define ORVANE_DB_ENTITY_CLASSES(X)   \
+    X(ACU)                            \
+    X(ACUStatus)                      \
+    X(APBRuleExceptionGroup)          \
+    X(APBRuleExceptionUser)           \
+    X(AbstractDataHandlingRule)       \
+    X(AccessGroup)                    \
+    X(AccessPrivilege)                \
+    X(AccessTimeline)                 \
+    X(AccessZone)                     \
+    X(ActivityCode)                   \
+    X(ActivityCodeAssignment)         \
+    X(AdminGroup)                     \
+    X(AdminPreferences)               \
+    X(AdminPrivilege)                 \
+    X(Administrator)                  \
+    X(AntiPassbackAreaACU)            \
+    X(AntiPassbackAreaAbstract)       \
+    X(AntiPassbackAreaGlobal)         \
+    X(AntiPassbackConfig)             \
+    X(AntiPassbackRuleAbstract)       \
+    X(AttendanceReportSettings)       \
+    X(AttendanceRequest)              \
+    X(AuditLogEntryAbstract)          \
+    X(AutomatedReportLogEntry)        \
+    X(AutomatedReportRule)            \
+    X(BagcheckConfig)                 \
+    X(BagcheckRuleAbstract)           \
+    X(BagcheckRuleCheckGroup)         \
+    X(BagcheckRuleExceptionGroup)     \
+    X(BagcheckRuleExceptionUser)      \
+    X(BalanceHandlingConfiguration)   \
+    X(BalancePeriod)                  \
+    X(BatteryTest)                    \
+    X(Breaktime)                      \
+    X(Brekka_DelegacyCategory)        \
+    X(Brekka_PondraDelegacy)          \
+    X(CalendarDayOffEntry)            \
+    X(CalendarDelegacyEntry)          \
+    X(CalendarException)              \
+    X(CalendarExtraWorkDayEntry)      \
+    X(CalendarRestDayEntry)           \
+    X(CalendarShiftEntry)             \
+    X(CalendarWorkDayEntry)           \
+    X(Camera)                         \
+    X(Card)                           \
+    X(CardStatus)                     \
+    X(CardType)                       \
+    X(Certificate)                    \
+    X(CertificateType)                \
+    X(CompanyCalendar)                \
+    X(CustomActivity)                 \
+    X(CustomField)                    \
+    X(DashboardSettings)              \
+    X(DayOffLimitCorrection)          \
+    X(DayOffType)                     \
+    X(DayType)                        \
+    X(Delegacy)                       \
+    X(Department)                     \
+    X(DisasterPlan)                   \
+    X(Door)                           \
+    X(DoorProfile)                    \
+    X(DoorStatus)                     \
+    X(DoorTimeline)                   \
+    X(EmailLogDataHandlingRule)       \
+    X(EmailLogEntry)                  \
+    X(EmailNotificationRule)          \
+    X(Evacuation)                     \
+    X(EvacuationArea)                 \
+    X(Event)                          \
+    X(EventDataHandlingRule)          \
+    X(FingerprintTemplate)            \
+    X(GuestDeletion_Configuration)    \
+    X(GuestType)                      \
+    X(HeadcountAreaACU)               \
+    X(HeadcountAreaAbstract)          \
+    X(HeadcountAreaGlobal)            \
+    X(HeadcountLimitConfig)           \
+    X(HeadcountRuleAbstract)          \
+    X(HeadcountRuleExceptionGroup)    \
+    X(HeadcountRuleExceptionUser)     \
+    X(HeadcountRuleGroupMaximum)      \
+    X(HeadcountRuleGuestLimit)        \
+    X(HeadcountRuleTotalLimit)        \
+    X(InactiveGuestDataHandlingRule)  \
+    X(InactiveUserDataHandlingRule)   \
+    X(InterlockConfig)                \
+    X(LatestRepositoryData)           \
+    X(ManagedCompany)                 \
+    X(Map)                            \
+    X(MasterlockConfigACU)            \
+    X(MasterlockConfigAbstract)       \
+    X(MasterlockConfigGlobal)         \
+    X(MonitorProfile)                 \
+    X(MulticardConfig)                \
+    X(MulticardGroupUser)             \
+    X(MulticardRuleAbstract)          \
+    X(MulticardRuleExceptionGroup)    \
+    X(MulticardRuleExceptionUser)     \
+    X(MulticardRuleGroupMinimum)      \
+    X(MulticardRuleMandatoryUser)     \
+    X(ObservationProfile)             \
+    X(OvertimeSchedule)               \
+    X(OvertimeTimeline)               \
+    X(OvertimeTimelineGroup)          \
+    X(OvertimeType)                   \
+    X(PatrolRoute)                    \
+    X(PatrolRouteTraversal)           \
+    X(PendingChangeData)              \
+    X(PowerSupplyUnit)                \
+    X(QRPrint_Configuration)          \
+    X(Reader)                         \
+    X(ReaderStatus)                   \
+    X(RecordingRule)                  \
+    X(RecurringHoliday)               \
+    X(SavedFilter)                    \
+    X(ScheduledTask)                  \
+    X(SurveillanceProfile)            \
+    X(TerminalStatus)                 \
+    X(TicketRule)                     \
+    X(TimeProfile)                    \
+    X(Timeline)                       \
+    X(TimelineGroup)                  \
+    X(Truck_LPR)                      \
+    X(Truck_LPRChannel)               \
+    X(Truck_Truck)                    \
+    X(Truck_VehicleGroup)             \
+    X(UnusedVehicleDataHandlingRule)  \
+    X(UploadTransaction)              \
+    X(User)                           \
+    X(UserCalendar)                   \
+    X(UserCalendarEntryAbstract)      \
+    X(UserCalendarLocking)            \
+    X(UserCalendarNote)               \
+    X(UserFields)                     \
+    X(UserLastLocation)               \
+    X(VehicleHistoryDataHandlingRule) \
+    X(VideoRecorder)                  \
+    X(ViewPreference)                 \
+    X(VisitorCompany)                 \
+    X(WorkResourcesTemplate)          \
+    X(WorkRole)                       \
+    X(WorkTimeline)                   \
+    X(WorkTimelineGroup)              \
+    X(WorktimeCacheDataHandlingRule)  \
+    X(WorktimeCorrection)             \
+    X(WorktimeLogEntry)               \
+    X(WorktimeProfile)                \
+    X(WorktimeShift)                  \
+    X(WorktimeTerminal)               \
+    X(WorktimeTerminalOverrideConfig) \
+    X(WorktimeWebConfig)
+
+#define ORVANE_DB_RELATION_CLASSES(X)                         \
+    X(ACUAntiPassbackAreaReadersRelation)                     \
+    X(ACUAntiPassbackAreaRelation)                            \
+    X(ACUAntiPassbackConfigRelation)                          \
+    X(ACUHeadcountAreaReadersRelation)                        \
+    X(ACUHeadcountAreaRelation)                               \
+    X(ACUHeadcountLimitConfigRelation)                        \
+    X(ACUInterlockConfigRelation)                             \
+    X(ACUMasterlockConfigReadersRelation)                     \
+    X(ACUMasterlockConfigRelation)                            \
+    X(ACUPowerSupplyRelation)                                 \
+    X(APBExceptionGroupRulesRelation)                         \
+    X(APBExceptionUserRulesRelation)                          \
+    X(AccessGroupPrivilegesRelation)                          \
+    X(AccessGroupUserRelation)                                \
+    X(ActivityCodeAssignmentCodeRelation)                     \
+    X(ActivityCodeAssignmentProfileRelation)                  \
+    X(ActivityCodeAssignmentReaderRelation)                   \
+    X(ActivityCodeAssignmentZoneRelation)                     \
+    X(AdminGroupRelation)                                     \
+    X(AdminGroupsPrivilegesRelation)                          \
+    X(AntiPassbackAreaRulesRelation)                          \
+    X(BagcheckConfigReaderRelation)                           \
+    X(BalanceHandlingConfigDayOffTypeRelation)                \
+    X(BalanceHandlingConfigOvertimeTypeRelation)              \
+    X(BalancePeriodCorrectionsRelation)                       \
+    X(BalancePeriodDayOffLimitCorrectionsRelation)            \
+    X(BalancePeriodOverrideConfigRelation)                    \
+    X(BalanceRestdayOvertimeTypeRelation)                     \
+    X(BalanceWorkdayOvertimeTypeRelation)                     \
+    X(BreaktimeActivityCodeRelation)                          \
+    X(CalendarDayTypeRelation)                                \
+    X(CameraAdministratorRelation)                            \
+    X(CardCardTypeRelation)                                   \
+    X(CardStatusRelation)                                     \
+    X(CardUserRelation)                                       \
+    X(CertificateTypeBlockingReadersRelation)                 \
+    X(CertificateTypeCertificatesRelation)                    \
+    X(CertificateTypeExceptionUsersRelation)                  \
+    X(CertificateTypeResponsibleUsersRelation)                \
+    X(CompanyCalendarAcusRelation)                            \
+    X(CompanyCalendarCalendarExceptionsRelation)              \
+    X(CompanyCalendarRecordingRulesRelation)                  \
+    X(CompanyCalendarRecurringHolidaysRelation)               \
+    X(CompanyCalendarScheduledTasksRelation)                  \
+    X(CompanyCalendarWorktimeProfilesRelation)                \
+    X(CompanyCalendarWorktimeTerminalsRelation)               \
+    X(DayOffLimitCorrectionDayOffTypeRelation)                \
+    X(DayOffTypeUserRelation)                                 \
+    X(DefaultDepartmentResponsibleRelation)                   \
+    X(DefaultRestdayOvertimeTypeRelation)                     \
+    X(DefaultWorkdayOvertimeTypeRelation)                     \
+    X(DepartmentAdministratorsRelation)                       \
+    X(DepartmentAllowedWorkRolesRelation)                     \
+    X(DepartmentResponsibleUserRelation)                      \
+    X(DepartmentUserRelation)                                 \
+    X(DisasterPlanExecutorAdministratorRelation)              \
+    X(DisasterPlanTriggerAuxInputACUsRelation)                \
+    X(DisasterPlansAuxRelayACUsRelation)                      \
+    X(DisasterPlansControlledDoorsRelation)                   \
+    X(DisasterPlansNotificateAdministratorsRelation)          \
+    X(DisasterPlansSpecialCardReadersRelation)                \
+    X(DisasterPlansSpecialCardsRelation)                      \
+    X(DisasterPlansThreatCodeReaderRelation)                  \
+    X(DoorCameraRelation)                                     \
+    X(DoorFirstCardUsersRelation)                             \
+    X(DoorProfileDoorRelation)                                \
+    X(DoorReaderRelation)                                     \
+    X(DoorsMonitorRelation)                                   \
+    X(EmailLogEntryAutomatedReportRelation)                   \
+    X(EvacuationAreaACUsRelation)                             \
+    X(EvacuationAreaManagerAdminsRelation)                    \
+    X(EvacuationAreaNotifyAdminsRelation)                     \
+    X(EvacuationAreaTerminalsRelation)                        \
+    X(EvacuationUserRelation)                                 \
+    X(GlobalAntiPassbackAreaZonesRelation)                    \
+    X(GlobalHeadcountAreaZonesRelation)                       \
+    X(GlobalMasterlockConfigZonesRelation)                    \
+    X(GuestDeletion_ConfigurationGuestTypeRelation)           \
+    X(GuestDeletion_ConfigurationScheduledTaskRelation)       \
+    X(GuestTypeUsersRelation)                                 \
+    X(HeadcountAreaRulesRelation)                             \
+    X(HeadcountExceptionGroupRulesRelation)                   \
+    X(HeadcountExceptionUserRulesRelation)                    \
+    X(HeadcountGroupRulesRelation)                            \
+    X(InterlockConfigDoorsRelation)                           \
+    X(ManagedCompanyReadersRelation)                          \
+    X(ManagedCompanyZonesRelation)                            \
+    X(MapACURelation)                                         \
+    X(MapCameraRelation)                                      \
+    X(MapDoorRelation)                                        \
+    X(MapTerminalRelation)                                    \
+    X(MasterlockConfigGroupsRelation)                         \
+    X(MasterlockConfigUsersRelation)                          \
+    X(MonitorProfileAdminGroupRelation)                       \
+    X(MulticardConfigReaderRelation)                          \
+    X(MulticardConfigRulesRelation)                           \
+    X(MulticardConfigZoneRelation)                            \
+    X(MulticardExceptionGroupRulesRelation)                   \
+    X(MulticardExceptionUserRulesRelation)                    \
+    X(MulticardGroupRulesRelation)                            \
+    X(MulticardMandatoryUserRulesRelation)                    \
+    X(ObservationProfileAdminGroupRelation)                   \
+    X(ObservationProfileAdminRelation)                        \
+    X(ObservationProfileReaderRelation)                       \
+    X(ObservationProfileTerminalRelation)                     \
+    X(ObservationProfileZoneRelation)                         \
+    X(OvertimeTimelineOvertimeTypeRelation)                   \
+    X(OvertimeTimelineShiftsRelation)                         \
+    X(PatrolRouteGuardGroupsRelation)                         \
+    X(PatrolRouteGuardUsersRelation)                          \
+    X(PatrolRouteIssuersRelation)                             \
+    X(PatrolRouteObserversRelation)                           \
+    X(PatrolRouteReadersRelation)                             \
+    X(PatrolRouteSchedulesRelation)                           \
+    X(PrivilegesTimeProfileRelation)                          \
+    X(QRPrint_ConfigurationACURelation)                       \
+    X(QRPrint_ConfigurationDefaultGuestTypeRelation)          \
+    X(QRPrint_ConfigurationResponsibleAdministratorsRelation) \
+    X(QRPrint_ConfigurationResponsibleUsersRelation)          \
+    X(ReaderACURelation)                                      \
+    X(ReaderPrivilegesRelation)                               \
+    X(ReaderSupportedCardTypesRelation)                       \
+    X(RecordingRuleDoorsRelation)                             \
+    X(RecordingRuleGroupsRelation)                            \
+    X(RecordingRuleUsersRelation)                             \
+    X(RecordingRuleWorktimeTerminalRelation)                  \
+    X(RecurringHolidayTypeRelation)                           \
+    X(SurveillanceProfileAdminGroupRelation)                  \
+    X(SurveillanceProfileCameraRelation)                      \
+    X(TerminalsMonitorRelation)                               \
+    X(TicketRuleUsersRelation)                                \
+    X(TimeProfileTimelineRelation)                            \
+    X(TimelineGroupTimelinesRelation)                         \
+    X(Truck_LPRChannelReadersRelation)                        \
+    X(Truck_TruckPrivilegesRelation)                          \
+    X(Truck_TruckUsersRelation)                               \
+    X(Truck_VehicleGroupAccessGroupsRelation)                 \
+    X(Truck_VehicleGroupPrivilegesRelation)                   \
+    X(Truck_VehicleGroupTrucksRelation)                       \
+    X(Truck_VehicleGroupUsersRelation)                        \
+    X(UploadTransactionACURelation)                           \
+    X(UserAllowedWorkRolesRelation)                           \
+    X(UserCalendarLockerAdminRelation)                        \
+    X(UserCalendarLockerUserRelation)                         \
+    X(UserCalendarLockingsRelation)                           \
+    X(UserCertificatesRelation)                               \
+    X(UserDayOffLimitCorrectionRelation)                      \
+    X(UserLastLocationRelation)                               \
+    X(UserPrivilegesRelation)                                 \
+    X(UserWorktimeCorrectionsRelation)                        \
+    X(UserWorktimeProfileRelation)                            \
+    X(VideoRecorderCameraRelation)                            \
+    X(WorkRoleCertRequirementRelation)                        \
+    X(WorkRoleDefaultRequirementRelation)                     \
+    X(WorkTimelineGroupArrivalReaderRelation)                 \
+    X(WorkTimelineGroupArrivalTerminalRelation)               \
+    X(WorkTimelineGroupAttendanceReportSettingsRelation)      \
+    X(WorkTimelineGroupLeaveReaderRelation)                   \
+    X(WorkTimelineGroupLeaveTerminalRelation)                 \
+    X(WorktimeProfileAllowanceRelation)                       \
+    X(WorktimeProfileAllowedActivitiesRelation)               \
+    X(WorktimeProfileAttendanceReportSettingsRelation)        \
+    X(WorktimeProfileBagCheckConfigsRelation)                 \
+    X(WorktimeProfileBalancePeriodRelation)                   \
+    X(WorktimeProfileDefaultBalanceConfigurationRelation)     \
+    X(WorktimeProfileOvertimeRelation)                        \
+    X(WorktimeProfileOvertimeScheduleRelation)                \
+    X(WorktimeProfileRestDayTimelineRelation)                 \
+    X(WorktimeProfileShiftsRelation)                          \
+    X(WorktimeProfileTimelinesRelation)                       \
+    X(WorktimeShiftsBreaksRelation)                           \
+    X(WorktimeTerminalCameraRelation)                         \
+    X(WorktimeTerminalOverrideConfigActivityCodesRelation)    \
+    X(WorktimeTerminalOverrideConfigReadersRelation)          \
+    X(WorktimeTerminalOverrideConfigsRelation)                \
+    X(WorktimeTerminalTriggeredReadersRelation)               \
+    X(WorktimeWebConfigAllowedDayOffsRelation)                \
+    X(WorktimeWebConfigAllowedOvertimesRelation)              \
+    X(WorktimeWebConfigCustomActivityCodesRelation)           \
+    X(ZoneDoorRelation)                                       \
+    X(ZonePrivilegesRelation)                                 \
+    X(ZoneTerminalRelation)
+
+namespace orvane::db {
+
+void ModelDescriptors::staticInit()
+{
+#define ORVANE_DB_ADD_ENTITY(Class) TypeRegistry<Entity, EntityType>::add<Class>(Class::TypeId, Class::typeName);
+    ORVANE_DB_ENTITY_CLASSES(ORVANE_DB_ADD_ENTITY)
+#undef ORVANE_DB_ADD_ENTITY
+#define ORVANE_DB_ADD_RELATION(Class) TypeRegistry<Relation, RelationType>::add<Class>(Class::TypeId, Class::typeName);
+    ORVANE_DB_RELATION_CLASSES(ORVANE_DB_ADD_RELATION)
+#undef ORVANE_DB_ADD_RELATION
+}
+
+} // namespace orvane::db

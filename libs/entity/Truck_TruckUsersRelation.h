@@ -1,0 +1,12 @@
+#pragma once
+
+#include "libs/entity/EntityClass.h"
+
+#define ORVANE_DB_ROW_Truck_TruckUsersRelation(FIELD, LINK) \
+    FIELD(bool, IsPassenger)
+
+namespace orvane::db {
+
+ORVANE_DB_RELATION(Truck_TruckUsersRelation, 214, Truck_Truck, User, ORVANE_DB_ROW_Truck_TruckUsersRelation)
+
+} // namespace orvane::db

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "libs/entity/EntityType.h"
+#include "libs/entity/RelationType.h"
+
+#include <QList>
+
+namespace orvane::client {
+
+// The entity types that may stand on the first and on the second side of each relation type
+// (a class and the classes derived from it). A data set names a relation's entities by id
+// only; these lists tell the entity manager where to look the ids up.
+class RelationEndTypes
+{
+public:
+    struct Ends
+    {
+        QList<db::EntityType> first;
+        QList<db::EntityType> second;
+    };
+
+    static void add(db::RelationType type, const QList<db::EntityType>& first, const QList<db::EntityType>& second);
+    // Null when the relation type has no entry.
+    static const Ends* find(db::RelationType type);
+};
+
+} // namespace orvane::client

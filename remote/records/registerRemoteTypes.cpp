@@ -1,0 +1,25 @@
+#include "remote/records/registerRemoteTypes.h"
+
+#include "libs/common/AdministratorData.h"
+#include "libs/common/AutomatedReportTask.h"
+#include "libs/common/UserDataResponse.h"
+#include "libs/common/WorktimeCacheInconsistency.h"
+#include "serialization/registry/Registration.h"
+
+// Records filed in DTOSerializers and enumerations filed in EnumSerializers, one row each.
+#define ORVANE_REMOTE_RECORD_TYPES(X) X(AutomatedReportTask)
+#define ORVANE_REMOTE_ENUM_TYPES(X) X(WorktimeCacheInconsistency)
+
+namespace orvane::remote {
+
+void registerRemoteTypes()
+{
+#define ORVANE_REMOTE_RECORD_ROW(Name) serialization::registerDtoType<common::Name>("orvane::common::" #Name);
+    ORVANE_REMOTE_RECORD_TYPES(ORVANE_REMOTE_RECORD_ROW)
+#undef ORVANE_REMOTE_RECORD_ROW
+#define ORVANE_REMOTE_ENUM_ROW(Name) serialization::registerEnumType<common::Name>("orvane::common::" #Name);
+    ORVANE_REMOTE_ENUM_TYPES(ORVANE_REMOTE_ENUM_ROW)
+#undef ORVANE_REMOTE_ENUM_ROW
+}
+
+} // namespace orvane::remote
