@@ -33,6 +33,12 @@ function(orvane_unity_batches target)
       list(APPEND _cpp ${_src})
     endif()
   endforeach()
+  # Template-heavy sources (registration tables) compile on their own, in parallel,
+  # instead of lengthening one batch on the critical path.
+  get_target_property(_standalone ${target} ORVANE_STANDALONE_REGEX)
+  if(_standalone)
+    list(FILTER _cpp EXCLUDE REGEX "${_standalone}")
+  endif()
   list(LENGTH _cpp _count)
   if(ORVANE_UNITY_BATCH_SIZE LESS_EQUAL 0 OR _count LESS 2)
     return()
@@ -65,14 +71,18 @@ function(orvane_unity_batches target)
   target_sources(${target} PRIVATE ${_batches})
 endfunction()
 
-# orvane_library(<target> [DEPS targets...]): one static library per folder.
+# orvane_library(<target> [DEPS targets...] [STANDALONE regex]): one static library per folder.
 # Headers are included from the repository root: "libs/remote/SignalClient.h".
+# Sources matching the STANDALONE regex are left out of the unity batches.
 function(orvane_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "STANDALONE" "DEPS" ${ARGN})
   orvane_collect_sources(_srcs)
   add_library(${target} STATIC ${_srcs})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(ARG_STANDALONE)
+    set_target_properties(${target} PROPERTIES ORVANE_STANDALONE_REGEX "${ARG_STANDALONE}")
+  endif()
   orvane_unity_batches(${target})
 endfunction()
 

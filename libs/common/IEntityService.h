@@ -19,9 +19,9 @@ namespace orvane::common {
 // The store an entity belongs to: queries by entity type id, the entity's own life
 // (persist, update, remove) and the relations between entities (the links).
 //
-// Entities passed by reference must be held by the service (it finds its own shared pointer
-// for them) and an unknown one raises std::runtime_error; entities passed by shared pointer
-// are taken in when the service does not hold them yet.
+// Entities passed by reference are found among the held ones by object, else by type and id;
+// a change on an unknown one raises std::runtime_error, a query on it answers nothing.
+// Entities passed by shared pointer are taken in when the service does not hold them yet.
 class IEntityService
 {
 public:

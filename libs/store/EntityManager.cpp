@@ -2,7 +2,7 @@
 
 #include "libs/entity/TypeRegistry.h"
 #include "libs/store/PredicateEvaluator.h"
-#include "libs/store/RelationEndTypes.h"
+#include "libs/entity/RelationEndTypes.h"
 
 #include <QDebug>
 
@@ -147,6 +147,8 @@ void EntityManager::enter(const EntityPtr& entity, State state, bool notifyAdded
     TypeTable& table = m_types[entity->getType()];
     table.byOrder.insert(record.order, entity);
     table.byId.insert(entity->getId(), entity);
+    if (entity->getId() <= 0)
+        table.temporaries.insert(entity.get());
     m_records.insert(entity.get(), record);
     attachService(*entity);
     if (notifyAdded)
@@ -163,6 +165,7 @@ void EntityManager::dropRecord(const EntityPtr& entity)
     auto byId = table.byId.find(entity->getId());
     if (byId != table.byId.end() && byId.value() == entity)
         table.byId.erase(byId);
+    table.temporaries.remove(entity.get());
     m_records.erase(it);
     releaseService(*entity);
 }
@@ -175,10 +178,10 @@ EntityManager::EntityPtr EntityManager::findEntity(db::EntityType type, int id) 
     const EntityPtr candidate = typeIt->byId.value(id);
     if (candidate && candidate->getId() == id)
         return candidate;
-    // Ids may change after the table was filled (a new entity receiving its server id).
-    for (const EntityPtr& entity : typeIt->byOrder) {
+    // A new entity may have received its server id since it was entered.
+    for (const db::Entity* entity : typeIt->temporaries) {
         if (entity->getId() == id)
-            return entity;
+            return m_records.value(entity).entity;
     }
     return nullptr;
 }
@@ -600,7 +603,7 @@ bool EntityManager::isRemoved(const db::Entity& entity) const
 
 EntityManager::EntityPtr EntityManager::resolveEnd(db::RelationType type, int id, bool first) const
 {
-    if (const RelationEndTypes::Ends* ends = RelationEndTypes::find(type)) {
+    if (const db::RelationEndTypes::Ends* ends = db::RelationEndTypes::find(type)) {
         for (db::EntityType entityType : first ? ends->first : ends->second) {
             if (EntityPtr entity = findEntity(entityType, id))
                 return entity;

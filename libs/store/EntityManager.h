@@ -167,6 +167,8 @@ private:
     {
         QMap<quint64, EntityPtr> byOrder;
         QHash<int, EntityPtr> byId;
+        // Entities that entered without a server id; theirs may change later.
+        QSet<const db::Entity*> temporaries;
     };
 
     enum class Signal

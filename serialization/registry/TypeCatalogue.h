@@ -2,7 +2,7 @@
 
 // The data-transfer types filed in the serializer registries: one row per type.
 // Records of orvane::common, filed in DTOSerializers under "orvane::common::<Name>".
-#define ORVANE_COMMON_RECORD_TYPES(X) \
+#define ORVANE_COMMON_RECORD_TYPES_1(X) \
     X(ACUUploadStatus) \
     X(ActivityIntervalBase) \
     X(ActivityIntervalsBase) \
@@ -21,7 +21,9 @@
     X(AssignmentRecurringHoliday) \
     X(AssignmentRecurringsAndAssignments) \
     X(AssignmentShiftDay) \
-    X(AssignmentShiftEntry) \
+    X(AssignmentShiftEntry)
+
+#define ORVANE_COMMON_RECORD_TYPES_2(X) \
     X(AssignmentShiftTypes) \
     X(AssignmentTimelineValue) \
     X(AssignmentWorkResourcesTemplate) \
@@ -40,7 +42,9 @@
     X(DataHandlingResult) \
     X(DetailedActivitiesBase) \
     X(DetailedActivityBase) \
-    X(EventStressTestParameters) \
+    X(EventStressTestParameters)
+
+#define ORVANE_COMMON_RECORD_TYPES_3(X) \
     X(FileResultBase) \
     X(FilterEntityChanges) \
     X(FingerprintData) \
@@ -59,7 +63,9 @@
     X(PendingActivityIntervalBase) \
     X(PendingCalendarEntryBase) \
     X(PendingCorrectionBase) \
-    X(QWILExportParams) \
+    X(QWILExportParams)
+
+#define ORVANE_COMMON_RECORD_TYPES_4(X) \
     X(RelativeIntervalBase) \
     X(ReportColumnBase) \
     X(SMTPConnection) \
@@ -79,6 +85,12 @@
     X(WorktimeMeta) \
     X(WorktimeReportParamsBase) \
     X(XlsxExportTheme)
+
+#define ORVANE_COMMON_RECORD_TYPES(X) \
+    ORVANE_COMMON_RECORD_TYPES_1(X) \
+    ORVANE_COMMON_RECORD_TYPES_2(X) \
+    ORVANE_COMMON_RECORD_TYPES_3(X) \
+    ORVANE_COMMON_RECORD_TYPES_4(X)
 
 // Enumerations of orvane::common, filed in EnumSerializers under "orvane::common::<Name>".
 #define ORVANE_COMMON_ENUM_TYPES(X) \
@@ -144,5 +156,14 @@ namespace orvane::serialization {
 // binds the registered entity and relation classes for pointer reading and writing. Called once
 // at start-up (again it replaces the entries with equal ones); never left to static initialisers.
 void registerSerializationTypes();
+
+namespace catalogue_detail {
+// The record rows are filed by four sources of their own (registry/RegisterCommonRecords<N>.cpp),
+// compiled apart: each instantiates the readers and writers of a quarter of the records.
+void registerCommonRecords1();
+void registerCommonRecords2();
+void registerCommonRecords3();
+void registerCommonRecords4();
+} // namespace catalogue_detail
 
 } // namespace orvane::serialization

@@ -7,7 +7,7 @@
 #include "libs/serialization/Json.h"
 #include "libs/serialization/JsonInput.h"
 #include "libs/store/EntityManager.h"
-#include "libs/store/RelationEndTypes.h"
+#include "libs/entity/RelationEndTypes.h"
 #include "serialization/registry/TypeCatalogue.h"
 #include "serialization/values/DataSetSerialization.h"
 
@@ -66,9 +66,9 @@ void registerBenchTypes()
     TypeRegistry<orvane::db::Relation, RelationType>::add<GroupUser>(RelationType(12), "AccessGroupUserRelation");
     TypeRegistry<orvane::db::Relation, RelationType>::add<CardUser>(RelationType(30), "CardUserRelation");
     orvane::serialization::registerSerializationTypes();
-    orvane::client::RelationEndTypes::add(RelationType(47), {EntityType(23)}, {EntityType(63)});
-    orvane::client::RelationEndTypes::add(RelationType(12), {EntityType(1)}, {EntityType(63)});
-    orvane::client::RelationEndTypes::add(RelationType(30), {EntityType(19)}, {EntityType(63)});
+    orvane::db::RelationEndTypes::add(RelationType(47), {EntityType(23)}, {EntityType(63)});
+    orvane::db::RelationEndTypes::add(RelationType(12), {EntityType(1)}, {EntityType(63)});
+    orvane::db::RelationEndTypes::add(RelationType(30), {EntityType(19)}, {EntityType(63)});
 }
 
 template<class T>
@@ -148,6 +148,23 @@ void BM_PlainDomParse(benchmark::State& state)
     state.counters["peak_rss_MiB"] = double(peakRssKiB()) / 1024.0;
 }
 
+// The data set alone, so the manager's share of the load shows.
+void BM_ReadDataSet(benchmark::State& state)
+{
+    const std::string& text = benchDocument();
+    for (auto _ : state) {
+        orvane::common::DataSet dataSet;
+        sqnd::serialization::JsonInput input(text);
+        auto& ar = input.archive();
+        ar.setNextName("dataSet");
+        ar.startNode();
+        orvane::serialization::loadDataSet(ar, dataSet);
+        ar.finishNode();
+        benchmark::DoNotOptimize(dataSet.getEntities().size());
+    }
+    state.counters["peak_rss_MiB"] = double(peakRssKiB()) / 1024.0;
+}
+
 void BM_LoadIntoEntityManager(benchmark::State& state)
 {
     const std::string& text = benchDocument();
@@ -175,6 +192,7 @@ int main(int argc, char** argv)
     storebench::registerBenchTypes();
     storebench::benchDocument();
     benchmark::RegisterBenchmark("PlainDomParse", storebench::BM_PlainDomParse)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ReadDataSet", storebench::BM_ReadDataSet)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("LoadIntoEntityManager", storebench::BM_LoadIntoEntityManager)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

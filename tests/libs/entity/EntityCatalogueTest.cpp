@@ -1,7 +1,9 @@
+#include "libs/entity/ACUMasterlockConfigReadersRelation.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityType.h"
 #include "libs/entity/ModelDescriptors.h"
 #include "libs/entity/Relation.h"
+#include "libs/entity/RelationEndTypes.h"
 #include "libs/entity/RelationType.h"
 #include "libs/entity/TypeRegistry.h"
 
@@ -206,4 +208,29 @@ TEST_F(EntityCatalogueTest, UnknownNamesAndIdsAreInvalid)
     EXPECT_EQ(orvane::db::stringToEntityType(QStringLiteral("NoSuchEntity")), orvane::db::EntityType::Invalid);
     EXPECT_EQ(orvane::db::stringToRelationType(QStringLiteral("User")), orvane::db::RelationType::Invalid);
     EXPECT_TRUE(orvane::db::toString(static_cast<orvane::db::EntityType>(999)).isEmpty());
+}
+
+// A data set names a relation's ends by id only; the registered end types tell the entity
+// manager under which entity types to look, so equal ids of different types cannot be confused.
+TEST_F(EntityCatalogueTest, RelationsWithKnownEndsFileTheirEndTypes)
+{
+    using orvane::db::EntityType;
+    using orvane::db::RelationEndTypes;
+    using orvane::db::RelationType;
+    struct Row
+    {
+        int relation;
+        int first;
+        int second;
+    };
+    // DepartmentUserRelation, ZoneDoorRelation
+    for (const Row& row : {Row{47, 23, 63}, Row{157, 4, 24}}) {
+        const RelationEndTypes::Ends* ends = RelationEndTypes::find(static_cast<RelationType>(row.relation));
+        ASSERT_NE(ends, nullptr) << row.relation;
+        EXPECT_TRUE(ends->first.contains(static_cast<EntityType>(row.first))) << row.relation;
+        EXPECT_TRUE(ends->second.contains(static_cast<EntityType>(row.second))) << row.relation;
+        EXPECT_FALSE(ends->first.contains(static_cast<EntityType>(row.second))) << row.relation;
+    }
+    // Ends not named anywhere stay open: the manager then searches every type it holds.
+    EXPECT_EQ(RelationEndTypes::find(orvane::db::ACUMasterlockConfigReadersRelation::TypeId), nullptr);
 }

@@ -1,5 +1,5 @@
 #include "libs/store/EntityManager.h"
-#include "libs/store/RelationEndTypes.h"
+#include "libs/entity/RelationEndTypes.h"
 #include "tests/libs/store/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +134,10 @@ TEST_F(EntityManagerTest, ChangeTrackingOfCreateUpdateRemove)
     EXPECT_FALSE(manager.isNew(*stored));
     EXPECT_EQ(manager.getById(UserType, 77), stored);
 
+    // A new entity that receives its server id is found under it.
+    first->setId(900);
+    EXPECT_EQ(manager.getById(UserType, 900), first);
+
     User stranger;
     stranger.setId(555);
     EXPECT_THROW(manager.update(stranger), std::runtime_error);
@@ -209,9 +213,9 @@ TEST_F(EntityManagerTest, RelationIdsResolveThroughRegisteredEndTypes)
     EntityManager manager;
     EXPECT_THROW(manager.loadData(dataSet), std::runtime_error);
 
-    orvane::client::RelationEndTypes::add(DepartmentUserType, {DepartmentType}, {UserType});
-    orvane::client::RelationEndTypes::add(GroupUserType, {GroupType}, {UserType});
-    orvane::client::RelationEndTypes::add(CardUserType, {CardType}, {UserType});
+    orvane::db::RelationEndTypes::add(DepartmentUserType, {DepartmentType}, {UserType});
+    orvane::db::RelationEndTypes::add(GroupUserType, {GroupType}, {UserType});
+    orvane::db::RelationEndTypes::add(CardUserType, {CardType}, {UserType});
     EntityManager registered;
     registered.loadData(dataSet);
     EXPECT_EQ(linkedIds(registered.getLinks(CardUserType, *registered.getById(UserType, 1), Side::Second)), (QList<int>{20}));

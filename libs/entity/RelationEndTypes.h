@@ -5,7 +5,7 @@
 
 #include <QList>
 
-namespace orvane::client {
+namespace orvane::db {
 
 // The entity types that may stand on the first and on the second side of each relation type
 // (a class and the classes derived from it). A data set names a relation's entities by id
@@ -15,13 +15,13 @@ class RelationEndTypes
 public:
     struct Ends
     {
-        QList<db::EntityType> first;
-        QList<db::EntityType> second;
+        QList<EntityType> first;
+        QList<EntityType> second;
     };
 
-    static void add(db::RelationType type, const QList<db::EntityType>& first, const QList<db::EntityType>& second);
+    static void add(RelationType type, const QList<EntityType>& first, const QList<EntityType>& second);
     // Null when the relation type has no entry.
-    static const Ends* find(db::RelationType type);
+    static const Ends* find(RelationType type);
 };
 
-} // namespace orvane::client
+} // namespace orvane::db
