@@ -21,4 +21,29 @@ void DataSet::addRelations(const RelationMap& relations)
         m_relations[it.key()].unite(it.value());
 }
 
+DataSet& DataSet::addEntities(const EntitySet& entities, const QString& tag)
+{
+    if (!m_tags.contains(tag))
+        m_tags.append(tag);
+    m_taggedEntities[tag].unite(entities);
+    // The wire knows no groups: every member also travels under its type.
+    for (const auto& entity : entities) {
+        if (entity)
+            m_entities[entity->getType()].insert(entity);
+    }
+    return *this;
+}
+
+DataSet& DataSet::addRelations(const RelationSet& relations, const QString& tag)
+{
+    if (!m_tags.contains(tag))
+        m_tags.append(tag);
+    m_taggedRelations[tag].unite(relations);
+    for (const RelationWithKeys& relation : relations) {
+        if (relation.relation)
+            m_relations[relation.relation->getType()].insert(relation);
+    }
+    return *this;
+}
+
 } // namespace orvane::common

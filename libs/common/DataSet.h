@@ -7,6 +7,8 @@
 
 #include <QMap>
 #include <QSet>
+#include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <memory>
@@ -28,6 +30,14 @@ class DataSet : public std::enable_shared_from_this<DataSet>
 public:
     using EntityMap = QMap<db::EntityType, QSet<std::shared_ptr<db::Entity>>>;
     using RelationMap = QMap<db::RelationType, QSet<RelationWithKeys>>;
+    using EntitySet = QSet<std::shared_ptr<db::Entity>>;
+    using RelationSet = QSet<RelationWithKeys>;
+
+    // Change groups of a save travel under a base tag immediately followed by the class's
+    // typeName, e.g. deletedTag + "MonitorProfile".
+    inline static const QString deletedTag = QStringLiteral("deleted");
+    inline static const QString createdTag = QStringLiteral("created");
+    inline static const QString updatedTag = QStringLiteral("updated");
 
     DataSet();
     virtual ~DataSet();
@@ -39,13 +49,28 @@ public:
     void addEntities(const EntityMap& entities);
     void addRelations(const RelationMap& relations);
 
+    // Adds a group under the tag; a tag that receives several groups holds their union. The
+    // members also join the sets of their types, which are what travels.
+    DataSet& addEntities(const EntitySet& entities, const QString& tag);
+    DataSet& addRelations(const RelationSet& relations, const QString& tag);
+
     const EntityMap& getEntities() const { return m_entities; }
     const RelationMap& getRelations() const { return m_relations; }
+    // Tagged groups; absent tags read as empty groups.
+    EntitySet getEntityGroup(const QString& tag) const { return m_taggedEntities.value(tag); }
+    RelationSet getRelationGroup(const QString& tag) const { return m_taggedRelations.value(tag); }
+    bool hasEntityGroup(const QString& tag) const { return m_taggedEntities.contains(tag); }
+    bool hasRelationGroup(const QString& tag) const { return m_taggedRelations.contains(tag); }
+    // Every tag in the order in which it first received a group (entity and relation groups).
+    const QStringList& getTags() const { return m_tags; }
 
 private:
     QUuid m_token;
     EntityMap m_entities;
     RelationMap m_relations;
+    QMap<QString, EntitySet> m_taggedEntities;
+    QMap<QString, RelationSet> m_taggedRelations;
+    QStringList m_tags;
 };
 
 } // namespace orvane::common

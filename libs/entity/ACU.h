@@ -28,6 +28,10 @@
     FIELD(QString, Gateway)                                                                                                 \
     FIELD(QDateTime, LastTampered)                                                                                          \
     FIELD(int, DoorMode)                                                                                                    \
+    FIELD(int, AuxInput1Config)                                                                                             \
+    FIELD(int, AuxInput2Config)                                                                                             \
+    FIELD(int, AuxRelay1Config)                                                                                             \
+    FIELD(int, AuxRelay2Config)                                                                                             \
     LINK(Many, Readers, Reader, Reader, ReaderACURelation, Second)                                                          \
     LINK(Many, MasterlockConfigs, MasterlockConfig, MasterlockConfigACU, ACUMasterlockConfigRelation, First)                \
     LINK(Many, HeadcountAreas, HeadcountArea, HeadcountAreaACU, ACUHeadcountAreaRelation, First)                            \

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_ACUHeadcountAreaRelation(FIELD, LINK) \
+    FIELD(int, Group)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ACUHeadcountAreaRelation, 170, ACU, HeadcountAreaACU, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ACUHeadcountAreaRelation, 170, ACU, HeadcountAreaACU, ORVANE_DB_ROW_ACUHeadcountAreaRelation)
 
 } // namespace orvane::db

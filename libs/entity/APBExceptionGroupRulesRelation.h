@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(APBExceptionGroupRulesRelation, 9, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(APBExceptionGroupRulesRelation, 9, APBRuleExceptionGroup, AccessGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

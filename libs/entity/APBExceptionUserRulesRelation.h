@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(APBExceptionUserRulesRelation, 10, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(APBExceptionUserRulesRelation, 10, APBRuleExceptionUser, User, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

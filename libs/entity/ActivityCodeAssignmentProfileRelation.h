@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ActivityCodeAssignmentProfileRelation, 327, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ActivityCodeAssignmentProfileRelation, 327, ActivityCodeAssignment, WorktimeProfile, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ActivityCodeAssignmentReaderRelation, 221, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ActivityCodeAssignmentReaderRelation, 221, ActivityCodeAssignment, Reader, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

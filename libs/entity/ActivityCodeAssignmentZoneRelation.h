@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ActivityCodeAssignmentZoneRelation, 222, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ActivityCodeAssignmentZoneRelation, 222, ActivityCodeAssignment, AccessZone, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

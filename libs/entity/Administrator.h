@@ -2,16 +2,18 @@
 
 #include "libs/entity/EntityClass.h"
 #include "libs/entity/AdminGroupRelation.h"
+#include "libs/entity/DisasterPlanExecutorAdministratorRelation.h"
 
-#define ORVANE_DB_ROW_Administrator(FIELD, LINK)                                \
-    FIELD(QString, FullName)                                                    \
-    FIELD(QString, Username)                                                    \
-    FIELD(QString, Email)                                                       \
-    FIELD(bool, IsActive)                                                       \
-    FIELD(QDateTime, LastLogin)                                                 \
-    FIELD(QString, ExternalId)                                                  \
-    FIELD(QDateTime, LockoutEnds)                                               \
-    LINK(Many, AdminGroups, AdminGroup, AdminGroup, AdminGroupRelation, Second)
+#define ORVANE_DB_ROW_Administrator(FIELD, LINK)                                                                                 \
+    FIELD(QString, FullName)                                                                                                     \
+    FIELD(QString, Username)                                                                                                     \
+    FIELD(QString, Email)                                                                                                        \
+    FIELD(bool, IsActive)                                                                                                        \
+    FIELD(QDateTime, LastLogin)                                                                                                  \
+    FIELD(QString, ExternalId)                                                                                                   \
+    FIELD(QDateTime, LockoutEnds)                                                                                                \
+    LINK(Many, AdminGroups, AdminGroup, AdminGroup, AdminGroupRelation, Second)                                                  \
+    LINK(Many, ExecutableDisasterPlans, ExecutableDisasterPlan, DisasterPlan, DisasterPlanExecutorAdministratorRelation, Second)
 
 namespace orvane::db {
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/AttendanceRequestStatus.h"
+
+#define ORVANE_DB_ROW_AttendanceRequest(FIELD, LINK) \
+    FIELD(AttendanceRequestStatus, Status)
 
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(AttendanceRequest, Entity, 1001, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(AttendanceRequest, Entity, 1001, ORVANE_DB_ROW_AttendanceRequest, )
 
 } // namespace orvane::db

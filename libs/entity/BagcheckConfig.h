@@ -2,8 +2,13 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_BagcheckConfig(FIELD, LINK) \
+    FIELD(int, ReleaseMode)                       \
+    FIELD(int, FailMode)                          \
+    FIELD(bool, IsDisabled)
+
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(BagcheckConfig, Entity, 13, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(BagcheckConfig, Entity, 13, ORVANE_DB_ROW_BagcheckConfig, )
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(BalancePeriodCorrectionsRelation, 332, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(BalancePeriodCorrectionsRelation, 332, BalancePeriod, WorktimeCorrection, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,8 @@
 #include "libs/entity/BreaktimeActivityCodeRelation.h"
 
 #define ORVANE_DB_ROW_Breaktime(FIELD, LINK)                                                  \
+    FIELD(bool, IsTimeBound)                                                                  \
+    FIELD(int, MinDuration)                                                                   \
     LINK(One, ActivityCode, ActivityCode, ActivityCode, BreaktimeActivityCodeRelation, First)
 
 namespace orvane::db {

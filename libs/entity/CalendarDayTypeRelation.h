@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CalendarDayTypeRelation, 199, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CalendarDayTypeRelation, 199, CalendarException, DayType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

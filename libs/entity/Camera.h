@@ -4,6 +4,7 @@
 #include "libs/entity/CameraAdministratorRelation.h"
 #include "libs/entity/DoorCameraRelation.h"
 #include "libs/entity/MapCameraRelation.h"
+#include "libs/entity/SurveillanceProfileCameraRelation.h"
 #include "libs/entity/VideoRecorderCameraRelation.h"
 #include "libs/entity/WorktimeTerminalCameraRelation.h"
 
@@ -21,7 +22,8 @@
     LINK(Many, Admins, Admin, Administrator, CameraAdministratorRelation, First)                              \
     LINK(Many, Doors, Door, Door, DoorCameraRelation, Second)                                                 \
     LINK(One, Recorder, Recorder, VideoRecorder, VideoRecorderCameraRelation, Second)                         \
-    LINK(Many, WorktimeTerminals, WorktimeTerminal, WorktimeTerminal, WorktimeTerminalCameraRelation, Second)
+    LINK(Many, WorktimeTerminals, WorktimeTerminal, WorktimeTerminal, WorktimeTerminalCameraRelation, Second) \
+    LINK(Many, Profiles, Profile, SurveillanceProfile, SurveillanceProfileCameraRelation, Second)
 
 namespace orvane::db {
 

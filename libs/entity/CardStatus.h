@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_CardStatus(FIELD, LINK) \
+    FIELD(int, State)
+
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(CardStatus, Entity, 130, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(CardStatus, Entity, 130, ORVANE_DB_ROW_CardStatus, )
 
 } // namespace orvane::db

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/CertificateTypeBlockingReadersRelation.h"
+
+#define ORVANE_DB_ROW_CertificateType(FIELD, LINK)                                                     \
+    FIELD(QString, Name)                                                                               \
+    LINK(Many, BlockingReaders, BlockingReader, Reader, CertificateTypeBlockingReadersRelation, First)
 
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(CertificateType, Entity, 259, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(CertificateType, Entity, 259, ORVANE_DB_ROW_CertificateType, )
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CertificateTypeBlockingReadersRelation, 526, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CertificateTypeBlockingReadersRelation, 526, CertificateType, Reader, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CertificateTypeCertificatesRelation, 456, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CertificateTypeCertificatesRelation, 456, CertificateType, Certificate, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -8,6 +8,7 @@
     FIELD(QString, Name)                                                                                                   \
     FIELD(bool, IsBuiltIn)                                                                                                 \
     FIELD(int, FirstDayOfWeek)                                                                                             \
+    FIELD(int, WorkingDaysMap)                                                                                             \
     LINK(Many, CalendarExceptions, CalendarException, CalendarException, CompanyCalendarCalendarExceptionsRelation, First) \
     LINK(Many, RecurringHolidays, RecurringHoliday, RecurringHoliday, CompanyCalendarRecurringHolidaysRelation, First)
 

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CompanyCalendarScheduledTasksRelation, 471, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CompanyCalendarScheduledTasksRelation, 471, CompanyCalendar, ScheduledTask, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/BalancePeriodDayOffLimitCorrectionsRelation.h"
+
+#define ORVANE_DB_ROW_DayOffLimitCorrection(FIELD, LINK)                                                        \
+    LINK(One, BalancePeriod, BalancePeriod, BalancePeriod, BalancePeriodDayOffLimitCorrectionsRelation, Second)
 
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(DayOffLimitCorrection, Entity, 196, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(DayOffLimitCorrection, Entity, 196, ORVANE_DB_ROW_DayOffLimitCorrection, )
 
 } // namespace orvane::db

@@ -3,7 +3,8 @@
 #include "libs/entity/EntityClass.h"
 
 #define ORVANE_DB_ROW_DayOffTypeUserRelation(FIELD, LINK) \
-    FIELD(int, Year)
+    FIELD(int, Year)                                      \
+    FIELD(int, YearLimit)
 
 namespace orvane::db {
 

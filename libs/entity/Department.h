@@ -2,7 +2,9 @@
 
 #include "libs/entity/EntityClass.h"
 #include "libs/entity/DepartmentAdministratorsRelation.h"
+#include "libs/entity/DepartmentParentRelation.h"
 #include "libs/entity/DepartmentResponsibleUserRelation.h"
+#include "libs/entity/DepartmentSubDepartmentsRelation.h"
 #include "libs/entity/DepartmentUserRelation.h"
 
 #define ORVANE_DB_ROW_Department(FIELD, LINK)                                                         \
@@ -10,7 +12,9 @@
     FIELD(QString, FullPath)                                                                          \
     LINK(Many, Users, User, User, DepartmentUserRelation, First)                                      \
     LINK(Many, ResponsibleUsers, ResponsibleUser, User, DepartmentResponsibleUserRelation, First)     \
-    LINK(Many, Administrators, Administrator, Administrator, DepartmentAdministratorsRelation, First)
+    LINK(Many, Administrators, Administrator, Administrator, DepartmentAdministratorsRelation, First) \
+    LINK(One, Parent, Parent, Department, DepartmentParentRelation, First)                            \
+    LINK(Many, SubDepartments, SubDepartment, Department, DepartmentSubDepartmentsRelation, First)
 
 namespace orvane::db {
 

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_DisasterPlansAuxRelayACUsRelation(FIELD, LINK) \
+    FIELD(int, Mask)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DisasterPlansAuxRelayACUsRelation, 248, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DisasterPlansAuxRelayACUsRelation, 248, DisasterPlan, ACU, ORVANE_DB_ROW_DisasterPlansAuxRelayACUsRelation)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DisasterPlansControlledDoorsRelation, 249, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DisasterPlansControlledDoorsRelation, 249, DisasterPlan, Door, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

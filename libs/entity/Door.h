@@ -20,6 +20,12 @@
     FIELD(int, LongDoorTime)                                                                            \
     FIELD(int, RelayDelay)                                                                              \
     FIELD(int, RelayDelayHandicap)                                                                      \
+    FIELD(int, SecondaryRelayCode)                                                                      \
+    FIELD(bool, HasBuiltInSensor)                                                                       \
+    FIELD(bool, DefaultPassThroughDetectionEnabled)                                                     \
+    FIELD(bool, IsPassThroughDetectionEnabled)                                                          \
+    FIELD(int, CustomPassThroughDetectionTimer)                                                         \
+    FIELD(QString, UniqueName)                                                                          \
     LINK(Many, Readers, Reader, Reader, DoorReaderRelation, First)                                      \
     LINK(Many, Zones, Zone, AccessZone, ZoneDoorRelation, Second)                                       \
     LINK(Many, InterlockConfig, InterlockConfig, InterlockConfig, InterlockConfigDoorsRelation, Second) \

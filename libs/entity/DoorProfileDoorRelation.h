@@ -3,7 +3,8 @@
 #include "libs/entity/EntityClass.h"
 
 #define ORVANE_DB_ROW_DoorProfileDoorRelation(FIELD, LINK) \
-    FIELD(QDateTime, ValidTo)
+    FIELD(QDateTime, ValidTo)                              \
+    FIELD(QDateTime, ValidFrom)
 
 namespace orvane::db {
 

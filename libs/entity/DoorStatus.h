@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_DoorStatus(FIELD, LINK) \
+    FIELD(int, CurrentMode)
+
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(DoorStatus, Entity, 131, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(DoorStatus, Entity, 131, ORVANE_DB_ROW_DoorStatus, )
 
 } // namespace orvane::db

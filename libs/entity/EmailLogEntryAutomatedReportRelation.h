@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(EmailLogEntryAutomatedReportRelation, 1008, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(EmailLogEntryAutomatedReportRelation, 1008, EmailLogEntry, AutomatedReportLogEntry, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

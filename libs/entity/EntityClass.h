@@ -30,7 +30,8 @@
 // getter `getName` and the setter `setName`, both over the field store, so the typed view and
 // the named store never disagree.
 //
-// LINK(Cardinality, Name, Singular, Target, RelationClass, Side): Cardinality One or Many;
+// LINK(Cardinality, Name, Singular, Target, RelationClass, Side): Cardinality One, Many or
+// OneView (see ORVANE_DB_LINK_OneView);
 // Name is the link's name, Singular the name in the singular forms (the link name less its
 // last "s": "CustomActivities" gives "CustomActivitie"); Side is where this entity stands in
 // the relation (First or Second). The family (K = 0: the entities, K = 1: pairs of entity and
@@ -83,26 +84,32 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
 #define ORVANE_DB_EQ ::orvane::common::EntityQueryMethod
 #define ORVANE_DB_ALL ::orvane::common::ConstantPredicate::All
 
-// Reading forms shared by both cardinalities; Fetch is list (Many) or one (One).
-#define ORVANE_DB_LINK_GETTERS(Result, Fetch, Name, Singular, Target, RelationClass, Position)                          \
+// The plain reading form get##Name; Fetch is list (Many) or one (One), and gives the result type.
+#define ORVANE_DB_LINK_RESULT_list ORVANE_DB_LINK_LIST
+#define ORVANE_DB_LINK_RESULT_one ORVANE_DB_LINK_VALUE
+#define ORVANE_DB_LINK_READER(Fetch, Name, Target, RelationClass, Position)                                            \
     template<ORVANE_DB_LINK_TYPES(Target, RelationClass)>                                                            \
-    Result get##Name() const                                                                                         \
+    ORVANE_DB_LINK_RESULT_##Fetch get##Name() const                                                                  \
     {                                                                                                                \
         return ::orvane::db::links::Fetch<K, T, R>(*this, ::orvane::db::links::Side::Position, ORVANE_DB_ALL,          \
                                                    ORVANE_DB_RQ::CurrentOnly, ORVANE_DB_EQ::CurrentOnly);           \
     }                                                                                                                \
     template<ORVANE_DB_LINK_TYPES(Target, RelationClass)>                                                            \
-    Result get##Name(ORVANE_DB_EQ entityMethod) const                                                                \
+    ORVANE_DB_LINK_RESULT_##Fetch get##Name(ORVANE_DB_EQ entityMethod) const                                         \
     {                                                                                                                \
         return ::orvane::db::links::Fetch<K, T, R>(*this, ::orvane::db::links::Side::Position, ORVANE_DB_ALL,          \
                                                    ORVANE_DB_RQ::CurrentOnly, entityMethod);                         \
     }                                                                                                                \
     template<ORVANE_DB_LINK_TYPES(Target, RelationClass)>                                                            \
-    Result get##Name(ORVANE_DB_RQ relationMethod, ORVANE_DB_EQ entityMethod = ORVANE_DB_EQ::CurrentOnly) const       \
+    ORVANE_DB_LINK_RESULT_##Fetch get##Name(ORVANE_DB_RQ relationMethod, ORVANE_DB_EQ entityMethod = ORVANE_DB_EQ::CurrentOnly) const \
     {                                                                                                                \
         return ::orvane::db::links::Fetch<K, T, R>(*this, ::orvane::db::links::Side::Position, ORVANE_DB_ALL,          \
                                                    relationMethod, entityMethod);                                    \
-    }                                                                                                                \
+    }
+
+// Reading forms shared by both cardinalities.
+#define ORVANE_DB_LINK_GETTERS(Fetch, Name, Singular, Target, RelationClass, Position)                                  \
+    ORVANE_DB_LINK_READER(Fetch, Name, Target, RelationClass, Position)                                            \
     template<ORVANE_DB_LINK_TYPES(Target, RelationClass)>                                                            \
     ORVANE_DB_LINK_LIST getMany##Name(const ::orvane::common::Predicate& predicate,                                  \
                                       ORVANE_DB_RQ relationMethod = ORVANE_DB_RQ::CurrentOnly,                       \
@@ -180,11 +187,11 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
     }
 
 #define ORVANE_DB_LINK_Many(Name, Singular, Target, RelationClass, Position)                                  \
-    ORVANE_DB_LINK_GETTERS(ORVANE_DB_LINK_LIST, list, Name, Singular, Target, RelationClass, Position)        \
+    ORVANE_DB_LINK_GETTERS(list, Name, Singular, Target, RelationClass, Position)        \
     ORVANE_DB_LINK_CHANGES(Name, Singular, Target, RelationClass, Position)
 
 #define ORVANE_DB_LINK_One(Name, Singular, Target, RelationClass, Position)                                   \
-    ORVANE_DB_LINK_GETTERS(ORVANE_DB_LINK_VALUE, one, Name, Singular, Target, RelationClass, Position)        \
+    ORVANE_DB_LINK_GETTERS(one, Name, Singular, Target, RelationClass, Position)        \
     ORVANE_DB_LINK_CHANGES(Name, Singular, Target, RelationClass, Position)                                   \
     template<class T, class R = RelationClass>                                                            \
     std::shared_ptr<R> set##Singular(const std::shared_ptr<T>& other,                                     \
@@ -197,6 +204,11 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
     {                                                                                                     \
         return ::orvane::db::links::clear<R>(*this, ::orvane::db::links::Side::Position);                   \
     }
+
+// OneView: only the reading form get##Name of one linked entity, for a link that is also read
+// as a list under another name with the same singular (getGroups and getGroup of a rule).
+#define ORVANE_DB_LINK_OneView(Name, Singular, Target, RelationClass, Position) \
+    ORVANE_DB_LINK_READER(one, Name, Target, RelationClass, Position)
 
 #define ORVANE_DB_LINK(Cardinality, Name, Singular, Target, RelationClass, Position) \
     ORVANE_DB_LINK_##Cardinality(Name, Singular, Target, RelationClass, Position)
@@ -242,6 +254,8 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
     public:                                                                                               \
         using FirstType = First;                                                                          \
         using SecondType = Second;                                                                        \
+        inline static const QString firstTypeName = QStringLiteral(#First);                               \
+        inline static const QString secondTypeName = QStringLiteral(#Second);                             \
         static constexpr ::orvane::db::RelationType TypeId = static_cast<::orvane::db::RelationType>(TypeNumber); \
         inline static const QString typeName = QStringLiteral(#Class);                                    \
                                                                                                           \

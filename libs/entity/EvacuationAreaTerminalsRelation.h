@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(EvacuationAreaTerminalsRelation, 323, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(EvacuationAreaTerminalsRelation, 323, EvacuationArea, WorktimeTerminal, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(GlobalAntiPassbackAreaZonesRelation, 168, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(GlobalAntiPassbackAreaZonesRelation, 168, AntiPassbackAreaGlobal, AccessZone, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

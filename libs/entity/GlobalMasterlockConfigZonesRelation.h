@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(GlobalMasterlockConfigZonesRelation, 74, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(GlobalMasterlockConfigZonesRelation, 74, MasterlockConfigGlobal, AccessZone, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/GuestTypePrivilegesRelation.h"
 #include "libs/entity/GuestTypeUsersRelation.h"
 
-#define ORVANE_DB_ROW_GuestType(FIELD, LINK)                       \
-    FIELD(QString, Name)                                           \
-    FIELD(bool, IsBuiltIn)                                         \
-    LINK(Many, Guests, Guest, User, GuestTypeUsersRelation, First)
+#define ORVANE_DB_ROW_GuestType(FIELD, LINK)                                                           \
+    FIELD(QString, Name)                                                                               \
+    FIELD(bool, IsBuiltIn)                                                                             \
+    LINK(Many, Guests, Guest, User, GuestTypeUsersRelation, First)                                     \
+    LINK(Many, AccessPrivileges, AccessPrivilege, AccessPrivilege, GuestTypePrivilegesRelation, First)
 
 namespace orvane::db {
 

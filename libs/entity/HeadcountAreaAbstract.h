@@ -4,6 +4,8 @@
 #include "libs/entity/HeadcountAreaRulesRelation.h"
 
 #define ORVANE_DB_ROW_HeadcountAreaAbstract(FIELD, LINK)                               \
+    FIELD(QString, Name)                                                               \
+    FIELD(bool, IsDisabled)                                                            \
     LINK(Many, Rules, Rule, HeadcountRuleAbstract, HeadcountAreaRulesRelation, Second)
 
 namespace orvane::db {

@@ -4,6 +4,7 @@
 #include "libs/entity/ACUHeadcountLimitConfigRelation.h"
 
 #define ORVANE_DB_ROW_HeadcountLimitConfig(FIELD, LINK)               \
+    FIELD(int, Mode)                                                  \
     LINK(One, Acu, Acu, ACU, ACUHeadcountLimitConfigRelation, Second)
 
 namespace orvane::db {

@@ -4,8 +4,9 @@
 #include "libs/entity/HeadcountExceptionGroupRulesRelation.h"
 #include "libs/entity/HeadcountRuleAbstract.h"
 
-#define ORVANE_DB_ROW_HeadcountRuleExceptionGroup(FIELD, LINK)                          \
-    LINK(Many, Groups, Group, AccessGroup, HeadcountExceptionGroupRulesRelation, First)
+#define ORVANE_DB_ROW_HeadcountRuleExceptionGroup(FIELD, LINK)                            \
+    LINK(Many, Groups, Group, AccessGroup, HeadcountExceptionGroupRulesRelation, First)   \
+    LINK(OneView, Group, Group, AccessGroup, HeadcountExceptionGroupRulesRelation, First)
 
 namespace orvane::db {
 

@@ -4,8 +4,9 @@
 #include "libs/entity/HeadcountGroupRulesRelation.h"
 #include "libs/entity/HeadcountRuleAbstract.h"
 
-#define ORVANE_DB_ROW_HeadcountRuleGroupMaximum(FIELD, LINK)                   \
-    LINK(Many, Groups, Group, AccessGroup, HeadcountGroupRulesRelation, First)
+#define ORVANE_DB_ROW_HeadcountRuleGroupMaximum(FIELD, LINK)                     \
+    LINK(Many, Groups, Group, AccessGroup, HeadcountGroupRulesRelation, First)   \
+    LINK(OneView, Group, Group, AccessGroup, HeadcountGroupRulesRelation, First)
 
 namespace orvane::db {
 

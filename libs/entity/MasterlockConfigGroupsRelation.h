@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(MasterlockConfigGroupsRelation, 87, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(MasterlockConfigGroupsRelation, 87, MasterlockConfigAbstract, AccessGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(MasterlockConfigUsersRelation, 88, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(MasterlockConfigUsersRelation, 88, MasterlockConfigAbstract, User, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

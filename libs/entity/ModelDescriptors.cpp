@@ -1,5 +1,6 @@
 #include "libs/entity/ModelDescriptors.h"
 
+#include "libs/entity/RelationEndTypes.h"
 #include "libs/entity/registration/ModelRegistration.h"
 
 namespace orvane::db {
@@ -13,6 +14,7 @@ void ModelDescriptors::staticInit()
     registration::registerModelClassesOtoS();
     registration::registerModelClassesTtoV();
     registration::registerModelClassesWtoZ();
+    RelationEndTypes::resolveNamedEnds();
 }
 
 } // namespace orvane::db

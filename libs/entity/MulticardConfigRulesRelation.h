@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(MulticardConfigRulesRelation, 92, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(MulticardConfigRulesRelation, 92, MulticardConfig, MulticardRuleAbstract, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(MulticardExceptionGroupRulesRelation, 94, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(MulticardExceptionGroupRulesRelation, 94, MulticardRuleExceptionGroup, AccessGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

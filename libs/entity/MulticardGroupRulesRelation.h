@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(MulticardGroupRulesRelation, 96, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(MulticardGroupRulesRelation, 96, MulticardRuleGroupMinimum, AccessGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(MulticardMandatoryUserRulesRelation, 97, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(MulticardMandatoryUserRulesRelation, 97, MulticardRuleMandatoryUser, User, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

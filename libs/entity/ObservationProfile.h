@@ -9,11 +9,14 @@
 
 #define ORVANE_DB_ROW_ObservationProfile(FIELD, LINK)                                            \
     FIELD(QString, Name)                                                                         \
+    FIELD(bool, IsBuiltIn)                                                                       \
+    FIELD(bool, IsPrivate)                                                                       \
     LINK(Many, AdminGroups, AdminGroup, AdminGroup, ObservationProfileAdminGroupRelation, First) \
     LINK(Many, Admins, Admin, Administrator, ObservationProfileAdminRelation, First)             \
     LINK(Many, Readers, Reader, Reader, ObservationProfileReaderRelation, First)                 \
     LINK(Many, Terminals, Terminal, WorktimeTerminal, ObservationProfileTerminalRelation, First) \
-    LINK(Many, Zones, Zone, AccessZone, ObservationProfileZoneRelation, First)
+    LINK(Many, Zones, Zone, AccessZone, ObservationProfileZoneRelation, First)                   \
+    LINK(OneView, Admin, Admin, Administrator, ObservationProfileAdminRelation, First)
 
 namespace orvane::db {
 

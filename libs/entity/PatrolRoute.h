@@ -1,9 +1,16 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/PatrolRouteReadersRelation.h"
+#include "libs/entity/PatrolRouteSchedulesRelation.h"
+
+#define ORVANE_DB_ROW_PatrolRoute(FIELD, LINK)                                                    \
+    FIELD(QString, Name)                                                                          \
+    LINK(Many, Readers, Reader, Reader, PatrolRouteReadersRelation, First)                        \
+    LINK(Many, ScheduledTasks, ScheduledTask, ScheduledTask, PatrolRouteSchedulesRelation, First)
 
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(PatrolRoute, Entity, 102, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(PatrolRoute, Entity, 102, ORVANE_DB_ROW_PatrolRoute, )
 
 } // namespace orvane::db

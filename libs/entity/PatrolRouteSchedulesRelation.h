@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(PatrolRouteSchedulesRelation, 109, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(PatrolRouteSchedulesRelation, 109, PatrolRoute, ScheduledTask, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_PowerSupplyUnit(FIELD, LINK) \
+    FIELD(bool, IsOrvanePSU)
+
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(PowerSupplyUnit, Entity, 128, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(PowerSupplyUnit, Entity, 128, ORVANE_DB_ROW_PowerSupplyUnit, )
 
 } // namespace orvane::db

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/ActivityCodeAssignmentReaderRelation.h"
 #include "libs/entity/ACUAntiPassbackAreaReadersRelation.h"
 #include "libs/entity/ACUHeadcountAreaReadersRelation.h"
+#include "libs/entity/ACUMasterlockConfigReadersRelation.h"
 #include "libs/entity/BagcheckConfigReaderRelation.h"
 #include "libs/entity/DoorReaderRelation.h"
 #include "libs/entity/ManagedCompanyReadersRelation.h"
@@ -10,6 +12,7 @@
 #include "libs/entity/PatrolRouteReadersRelation.h"
 #include "libs/entity/ReaderACURelation.h"
 #include "libs/entity/ReaderPrivilegesRelation.h"
+#include "libs/entity/ReaderSupportedCardTypesRelation.h"
 
 #define ORVANE_DB_ROW_Reader(FIELD, LINK)                                                                          \
     FIELD(QString, Name)                                                                                           \
@@ -29,6 +32,7 @@
     FIELD(int, BeepConfig)                                                                                         \
     FIELD(bool, MustEnterActivityCode)                                                                             \
     FIELD(bool, DontReportUnknownCards)                                                                            \
+    FIELD(bool, DefaultReaderSettings)                                                                             \
     LINK(One, Acu, Acu, ACU, ReaderACURelation, First)                                                             \
     LINK(One, Door, Door, Door, DoorReaderRelation, Second)                                                        \
     LINK(One, AntiPassbackArea, AntiPassbackArea, AntiPassbackAreaACU, ACUAntiPassbackAreaReadersRelation, Second) \
@@ -37,7 +41,10 @@
     LINK(Many, ManagedCompanies, ManagedCompanie, ManagedCompany, ManagedCompanyReadersRelation, Second)           \
     LINK(One, BagcheckConfig, BagcheckConfig, BagcheckConfig, BagcheckConfigReaderRelation, Second)                \
     LINK(One, MulticardConfig, MulticardConfig, MulticardConfig, MulticardConfigReaderRelation, Second)            \
-    LINK(Many, AccessPrivileges, AccessPrivilege, AccessPrivilege, ReaderPrivilegesRelation, First)
+    LINK(Many, AccessPrivileges, AccessPrivilege, AccessPrivilege, ReaderPrivilegesRelation, First)                \
+    LINK(One, MasterlockConfig, MasterlockConfig, MasterlockConfigACU, ACUMasterlockConfigReadersRelation, Second) \
+    LINK(Many, ActivityCodes, ActivityCode, ActivityCodeAssignment, ActivityCodeAssignmentReaderRelation, Second)  \
+    LINK(One, SupportedCardType, SupportedCardType, CardType, ReaderSupportedCardTypesRelation, First)
 
 namespace orvane::db {
 

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ReaderSupportedCardTypesRelation, 1014, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ReaderSupportedCardTypesRelation, 1014, Reader, CardType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

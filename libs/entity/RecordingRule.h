@@ -9,6 +9,7 @@
 
 #define ORVANE_DB_ROW_RecordingRule(FIELD, LINK)                                                                    \
     FIELD(QString, Name)                                                                                            \
+    FIELD(bool, IsDisabled)                                                                                         \
     LINK(One, CompanyCalendar, CompanyCalendar, CompanyCalendar, CompanyCalendarRecordingRulesRelation, First)      \
     LINK(Many, Doors, Door, Door, RecordingRuleDoorsRelation, First)                                                \
     LINK(Many, Groups, Group, AccessGroup, RecordingRuleGroupsRelation, First)                                      \

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(RecurringHolidayTypeRelation, 200, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(RecurringHolidayTypeRelation, 200, RecurringHoliday, DayType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,7 @@
 #include "libs/entity/RelationType.h"
 
 #include <QList>
+#include <QString>
 
 namespace orvane::db {
 
@@ -20,6 +21,12 @@ public:
     };
 
     static void add(RelationType type, const QList<EntityType>& first, const QList<EntityType>& second);
+
+    // Registration by class names: an entity class and the types derived from it, and a relation's
+    // end classes; resolveNamedEnds() turns the names into entries once every class is known.
+    static void addFamily(const QString& entityClass, const QList<EntityType>& family);
+    static void addNamedEnds(RelationType type, const QString& firstClass, const QString& secondClass);
+    static void resolveNamedEnds();
     // Null when the relation type has no entry.
     static const Ends* find(RelationType type);
 };

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(SurveillanceProfileCameraRelation, 164, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(SurveillanceProfileCameraRelation, 164, SurveillanceProfile, Camera, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_TicketRule(FIELD, LINK) \
+    FIELD(int, Entrylimit)
+
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(TicketRule, Entity, 197, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(TicketRule, Entity, 197, ORVANE_DB_ROW_TicketRule, )
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(TimeProfileTimelineRelation, 131, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(TimeProfileTimelineRelation, 131, TimeProfile, TimelineGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

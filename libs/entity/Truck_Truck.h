@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/Truck_TruckPrivilegesRelation.h"
 #include "libs/entity/Truck_TruckUsersRelation.h"
 #include "libs/entity/Truck_VehicleGroupTrucksRelation.h"
 
@@ -12,7 +13,8 @@
     FIELD(QString, Owner)                                                                                \
     FIELD(QString, LicensePlate)                                                                         \
     LINK(Many, VehicleGroup, VehicleGroup, Truck_VehicleGroup, Truck_VehicleGroupTrucksRelation, Second) \
-    LINK(Many, Users, User, User, Truck_TruckUsersRelation, First)
+    LINK(Many, Users, User, User, Truck_TruckUsersRelation, First)                                       \
+    LINK(Many, AccessPrivileges, AccessPrivilege, AccessPrivilege, Truck_TruckPrivilegesRelation, First)
 
 namespace orvane::db {
 

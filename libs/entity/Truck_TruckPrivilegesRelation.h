@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(Truck_TruckPrivilegesRelation, 279, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(Truck_TruckPrivilegesRelation, 279, Truck_Truck, AccessPrivilege, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

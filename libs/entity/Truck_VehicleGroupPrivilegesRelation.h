@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(Truck_VehicleGroupPrivilegesRelation, 280, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(Truck_VehicleGroupPrivilegesRelation, 280, Truck_VehicleGroup, AccessPrivilege, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_UserCalendarLockerUserRelation(FIELD, LINK) \
+    FIELD(QDateTime, Timestamp)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserCalendarLockerUserRelation, 357, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UserCalendarLockerUserRelation, 357, Entity, Entity, ORVANE_DB_ROW_UserCalendarLockerUserRelation)
 
 } // namespace orvane::db

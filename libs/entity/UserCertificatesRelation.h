@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserCertificatesRelation, 462, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UserCertificatesRelation, 462, User, Certificate, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserDayOffLimitCorrectionRelation, 340, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UserDayOffLimitCorrectionRelation, 340, User, DayOffLimitCorrection, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -3,7 +3,10 @@
 #include "libs/entity/EntityClass.h"
 
 #define ORVANE_DB_ROW_UserWorktimeProfileRelation(FIELD, LINK) \
-    FIELD(int, RelationshipNumber)
+    FIELD(int, RelationshipNumber)                             \
+    FIELD(QDateTime, ValidFrom)                                \
+    FIELD(QDateTime, ValidTo)                                  \
+    FIELD(int, PeriodicIndex)
 
 namespace orvane::db {
 

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_WorkRole(FIELD, LINK) \
+    FIELD(QString, Name)
+
 namespace orvane::db {
 
-ORVANE_DB_ENTITY(WorkRole, Entity, 280, ORVANE_DB_EMPTY_ROW, )
+ORVANE_DB_ENTITY(WorkRole, Entity, 280, ORVANE_DB_ROW_WorkRole, )
 
 } // namespace orvane::db

@@ -14,6 +14,7 @@
     FIELD(bool, CanBeAssignedAutomatically)                                                             \
     FIELD(QTime, DayOffDefaultTime)                                                                     \
     FIELD(int, UnpaidBreakTime)                                                                         \
+    FIELD(bool, CustomBreaks)                                                                           \
     LINK(Many, Timelines, Timeline, WorkTimelineGroup, WorktimeProfileTimelinesRelation, First)         \
     LINK(Many, Breaktimes, Breaktime, Breaktime, WorktimeShiftsBreaksRelation, First)                   \
     LINK(One, WorktimeProfile, WorktimeProfile, WorktimeProfile, WorktimeProfileShiftsRelation, Second)

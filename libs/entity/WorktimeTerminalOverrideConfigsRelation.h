@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeTerminalOverrideConfigsRelation, 507, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeTerminalOverrideConfigsRelation, 507, WorktimeTerminalOverrideConfig, WorktimeTerminal, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeTerminalTriggeredReadersRelation, 545, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeTerminalTriggeredReadersRelation, 545, Reader, WorktimeTerminal, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

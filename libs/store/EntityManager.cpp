@@ -580,10 +580,14 @@ void EntityManager::remove(db::Entity& entity)
     for (const RelationPtr& relation : qAsConst(relations)) {
         const bool added = m_addedRelations.contains(relation.get());
         const InMemoryBaseRelation key = keyOf(relation);
+        // A relation changed here goes as the server holds it: its earliest form.
+        const auto earlier = updatedRelations.constFind(key);
+        const bool updated = earlier != updatedRelations.cend();
+        const InMemoryBaseRelation held = updated ? earlier.value() : key;
         updatedRelations.remove(key);
         detachRelation(relation);
-        if (!added)
-            unreportedRemovals.insert(key);
+        if (!added || updated)
+            unreportedRemovals.insert(held);
     }
     if (record.state == State::New) {
         dropRecord(held);

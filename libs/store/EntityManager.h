@@ -17,6 +17,9 @@
 
 namespace orvane::client {
 
+template<class R>
+struct RelationEntry;
+
 // The in-memory entity store of a screen: entities by type, the relations between them, and
 // what was created, changed and deleted since the data was loaded. An editing screen pairs
 // an edited manager with an unedited one (its otherManager) and compares the two when it saves.
@@ -99,6 +102,27 @@ public:
     const RelationKeys& getRelationKeyMap() const { return relationKeys; }
     const RelationTable& getUpdatedRelations() const { return updatedRelations; }
     const RelationKeySet& getUnreportedRemovals() const { return unreportedRemovals; }
+
+    // --- typed queries ---
+    // The entities of T's type as T; the manager files only T's entities under its type id.
+    template<class T>
+    QList<std::shared_ptr<T>> getAll(common::EntityQueryMethod method) const;
+    template<class T>
+    QList<std::shared_ptr<T>> getMany(const common::Predicate& predicate, common::EntityQueryMethod method) const;
+
+    // --- change collection of an editing screen (defined in entity/EntityChangeTracking.h) ---
+    // Adds the deleted, created and updated entities of T under their tags.
+    template<class T>
+    void collectEntityChanges(std::shared_ptr<common::DataSet> dataSet) const;
+    // Adds the deleted, created and updated relations of R, compared with otherManager.
+    template<class R>
+    void diffRelationsWithOther(std::shared_ptr<common::DataSet> dataSet) const;
+    // R's relations held here and not held the same way by `other` (null: otherManager).
+    template<class R>
+    QList<RelationEntry<R>> relationsOfType(const EntityManager* other = nullptr) const;
+    // R's relations held by `other` (null: otherManager) and not held the same way here.
+    template<class R>
+    QList<RelationEntry<R>> relationsOfTypeFromManager(const EntityManager* other = nullptr) const;
 
     // --- change signals ---
     // Between begin and end (nested) no per-object signal is sent.
@@ -217,5 +241,24 @@ private:
 };
 
 uint qHash(const EntityManager::InMemoryBaseRelation& key, uint seed = 0);
+
+template<class T>
+QList<std::shared_ptr<T>> EntityManager::getAll(common::EntityQueryMethod method) const
+{
+    QList<std::shared_ptr<T>> result;
+    for (const EntityPtr& entity : getAll(T::TypeId, method))
+        result.append(std::static_pointer_cast<T>(entity));
+    return result;
+}
+
+template<class T>
+QList<std::shared_ptr<T>> EntityManager::getMany(const common::Predicate& predicate,
+                                                 common::EntityQueryMethod method) const
+{
+    QList<std::shared_ptr<T>> result;
+    for (const EntityPtr& entity : getMany(T::TypeId, predicate, method))
+        result.append(std::static_pointer_cast<T>(entity));
+    return result;
+}
 
 } // namespace orvane::client

@@ -37,18 +37,19 @@ template<class T>
 void registerEntityClass()
 {
     TypeRegistry<Entity, EntityType>::add<T>(T::TypeId, T::typeName);
+    RelationEndTypes::addFamily(T::typeName, entityTypesOf<T>());
 }
 
-// A relation whose two end classes are known also files its end types, so that an entity
-// manager finds the ends of a loaded relation by id under the right entity types.
+// A relation whose two end classes are known also names them, so that an entity manager finds
+// the ends of a loaded relation by id under the right entity types. The names are resolved once
+// every class is filed (RelationEndTypes::resolveNamedEnds), so a registration source needs only
+// the headers of its own classes.
 template<class R>
 void registerRelationClass()
 {
     TypeRegistry<Relation, RelationType>::add<R>(R::TypeId, R::typeName);
-    using First = typename R::FirstType;
-    using Second = typename R::SecondType;
-    if constexpr (!std::is_same_v<First, Entity> && !std::is_same_v<Second, Entity>)
-        RelationEndTypes::add(R::TypeId, entityTypesOf<First>(), entityTypesOf<Second>());
+    if constexpr (!std::is_same_v<typename R::FirstType, Entity> && !std::is_same_v<typename R::SecondType, Entity>)
+        RelationEndTypes::addNamedEnds(R::TypeId, R::firstTypeName, R::secondTypeName);
 }
 
 } // namespace orvane::db::registration

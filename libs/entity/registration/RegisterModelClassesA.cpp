@@ -48,13 +48,6 @@
 #include "libs/entity/AuditLogEntryAbstract.h"
 #include "libs/entity/AutomatedReportLogEntry.h"
 #include "libs/entity/AutomatedReportRule.h"
-#include "libs/entity/HeadcountAreaACU.h"
-#include "libs/entity/HeadcountLimitConfig.h"
-#include "libs/entity/InterlockConfig.h"
-#include "libs/entity/MasterlockConfigACU.h"
-#include "libs/entity/PowerSupplyUnit.h"
-#include "libs/entity/Reader.h"
-#include "libs/entity/User.h"
 
 namespace orvane::db::registration {
 

@@ -2,9 +2,6 @@
 // instantiates every class, which is costly in one translation unit).
 #include "libs/entity/registration/ModelRegistration.h"
 
-#include "libs/entity/ActivityCode.h"
-#include "libs/entity/ACU.h"
-#include "libs/entity/Administrator.h"
 #include "libs/entity/BagcheckConfig.h"
 #include "libs/entity/BagcheckConfigReaderRelation.h"
 #include "libs/entity/BagcheckRuleAbstract.h"
@@ -56,14 +53,9 @@
 #include "libs/entity/CompanyCalendarWorktimeProfilesRelation.h"
 #include "libs/entity/CompanyCalendarWorktimeTerminalsRelation.h"
 #include "libs/entity/CustomActivity.h"
+#include "libs/entity/CustomActivityCodeRelation.h"
+#include "libs/entity/CustomActivityOvertimeTypeRelation.h"
 #include "libs/entity/CustomField.h"
-#include "libs/entity/DayOffType.h"
-#include "libs/entity/OvertimeType.h"
-#include "libs/entity/Reader.h"
-#include "libs/entity/RecordingRule.h"
-#include "libs/entity/RecurringHoliday.h"
-#include "libs/entity/User.h"
-#include "libs/entity/WorktimeProfile.h"
 
 namespace orvane::db::registration {
 
@@ -120,6 +112,8 @@ void registerModelClassesBtoC()
     registerRelationClass<CompanyCalendarWorktimeProfilesRelation>();
     registerRelationClass<CompanyCalendarWorktimeTerminalsRelation>();
     registerEntityClass<CustomActivity>();
+    registerRelationClass<CustomActivityCodeRelation>();
+    registerRelationClass<CustomActivityOvertimeTypeRelation>();
     registerEntityClass<CustomField>();
 }
 

@@ -2,9 +2,6 @@
 // instantiates every class, which is costly in one translation unit).
 #include "libs/entity/registration/ModelRegistration.h"
 
-#include "libs/entity/ACU.h"
-#include "libs/entity/Administrator.h"
-#include "libs/entity/Camera.h"
 #include "libs/entity/DashboardSettings.h"
 #include "libs/entity/DayOffLimitCorrection.h"
 #include "libs/entity/DayOffLimitCorrectionDayOffTypeRelation.h"
@@ -18,7 +15,9 @@
 #include "libs/entity/Department.h"
 #include "libs/entity/DepartmentAdministratorsRelation.h"
 #include "libs/entity/DepartmentAllowedWorkRolesRelation.h"
+#include "libs/entity/DepartmentParentRelation.h"
 #include "libs/entity/DepartmentResponsibleUserRelation.h"
+#include "libs/entity/DepartmentSubDepartmentsRelation.h"
 #include "libs/entity/DepartmentUserRelation.h"
 #include "libs/entity/DisasterPlan.h"
 #include "libs/entity/DisasterPlanExecutorAdministratorRelation.h"
@@ -34,6 +33,7 @@
 #include "libs/entity/DoorFirstCardUsersRelation.h"
 #include "libs/entity/DoorProfile.h"
 #include "libs/entity/DoorProfileDoorRelation.h"
+#include "libs/entity/DoorProfileDoorTimelineRelation.h"
 #include "libs/entity/DoorReaderRelation.h"
 #include "libs/entity/DoorsMonitorRelation.h"
 #include "libs/entity/DoorStatus.h"
@@ -51,11 +51,6 @@
 #include "libs/entity/EvacuationUserRelation.h"
 #include "libs/entity/Event.h"
 #include "libs/entity/EventDataHandlingRule.h"
-#include "libs/entity/MonitorProfile.h"
-#include "libs/entity/OvertimeType.h"
-#include "libs/entity/Reader.h"
-#include "libs/entity/User.h"
-#include "libs/entity/WorktimeProfile.h"
 
 namespace orvane::db::registration {
 
@@ -74,7 +69,9 @@ void registerModelClassesDtoE()
     registerEntityClass<Department>();
     registerRelationClass<DepartmentAdministratorsRelation>();
     registerRelationClass<DepartmentAllowedWorkRolesRelation>();
+    registerRelationClass<DepartmentParentRelation>();
     registerRelationClass<DepartmentResponsibleUserRelation>();
+    registerRelationClass<DepartmentSubDepartmentsRelation>();
     registerRelationClass<DepartmentUserRelation>();
     registerEntityClass<DisasterPlan>();
     registerRelationClass<DisasterPlanExecutorAdministratorRelation>();
@@ -90,6 +87,7 @@ void registerModelClassesDtoE()
     registerRelationClass<DoorFirstCardUsersRelation>();
     registerEntityClass<DoorProfile>();
     registerRelationClass<DoorProfileDoorRelation>();
+    registerRelationClass<DoorProfileDoorTimelineRelation>();
     registerRelationClass<DoorReaderRelation>();
     registerRelationClass<DoorsMonitorRelation>();
     registerEntityClass<DoorStatus>();

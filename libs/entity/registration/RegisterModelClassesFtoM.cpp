@@ -2,13 +2,8 @@
 // instantiates every class, which is costly in one translation unit).
 #include "libs/entity/registration/ModelRegistration.h"
 
-#include "libs/entity/AccessGroup.h"
-#include "libs/entity/AccessZone.h"
-#include "libs/entity/ACU.h"
-#include "libs/entity/AdminGroup.h"
-#include "libs/entity/Camera.h"
-#include "libs/entity/Door.h"
 #include "libs/entity/FingerprintTemplate.h"
+#include "libs/entity/FingerprintUserRelation.h"
 #include "libs/entity/GlobalAntiPassbackAreaZonesRelation.h"
 #include "libs/entity/GlobalHeadcountAreaZonesRelation.h"
 #include "libs/entity/GlobalMasterlockConfigZonesRelation.h"
@@ -16,6 +11,7 @@
 #include "libs/entity/GuestDeletion_ConfigurationGuestTypeRelation.h"
 #include "libs/entity/GuestDeletion_ConfigurationScheduledTaskRelation.h"
 #include "libs/entity/GuestType.h"
+#include "libs/entity/GuestTypePrivilegesRelation.h"
 #include "libs/entity/GuestTypeUsersRelation.h"
 #include "libs/entity/HeadcountAreaAbstract.h"
 #include "libs/entity/HeadcountAreaACU.h"
@@ -65,15 +61,13 @@
 #include "libs/entity/MulticardRuleExceptionUser.h"
 #include "libs/entity/MulticardRuleGroupMinimum.h"
 #include "libs/entity/MulticardRuleMandatoryUser.h"
-#include "libs/entity/Reader.h"
-#include "libs/entity/User.h"
-#include "libs/entity/WorktimeTerminal.h"
 
 namespace orvane::db::registration {
 
 void registerModelClassesFtoM()
 {
     registerEntityClass<FingerprintTemplate>();
+    registerRelationClass<FingerprintUserRelation>();
     registerRelationClass<GlobalAntiPassbackAreaZonesRelation>();
     registerRelationClass<GlobalHeadcountAreaZonesRelation>();
     registerRelationClass<GlobalMasterlockConfigZonesRelation>();
@@ -81,6 +75,7 @@ void registerModelClassesFtoM()
     registerRelationClass<GuestDeletion_ConfigurationGuestTypeRelation>();
     registerRelationClass<GuestDeletion_ConfigurationScheduledTaskRelation>();
     registerEntityClass<GuestType>();
+    registerRelationClass<GuestTypePrivilegesRelation>();
     registerRelationClass<GuestTypeUsersRelation>();
     registerEntityClass<HeadcountAreaAbstract>();
     registerEntityClass<HeadcountAreaACU>();

@@ -2,13 +2,6 @@
 // instantiates every class, which is costly in one translation unit).
 #include "libs/entity/registration/ModelRegistration.h"
 
-#include "libs/entity/AccessGroup.h"
-#include "libs/entity/AccessPrivilege.h"
-#include "libs/entity/AccessZone.h"
-#include "libs/entity/ACU.h"
-#include "libs/entity/AdminGroup.h"
-#include "libs/entity/Administrator.h"
-#include "libs/entity/Door.h"
 #include "libs/entity/ObservationProfile.h"
 #include "libs/entity/ObservationProfileAdminGroupRelation.h"
 #include "libs/entity/ObservationProfileAdminRelation.h"
@@ -54,10 +47,6 @@
 #include "libs/entity/SurveillanceProfile.h"
 #include "libs/entity/SurveillanceProfileAdminGroupRelation.h"
 #include "libs/entity/SurveillanceProfileCameraRelation.h"
-#include "libs/entity/TimeProfile.h"
-#include "libs/entity/User.h"
-#include "libs/entity/WorktimeShift.h"
-#include "libs/entity/WorktimeTerminal.h"
 
 namespace orvane::db::registration {
 

@@ -2,10 +2,6 @@
 // instantiates every class, which is costly in one translation unit).
 #include "libs/entity/registration/ModelRegistration.h"
 
-#include "libs/entity/AccessGroup.h"
-#include "libs/entity/AccessPrivilege.h"
-#include "libs/entity/Camera.h"
-#include "libs/entity/MonitorProfile.h"
 #include "libs/entity/TerminalsMonitorRelation.h"
 #include "libs/entity/TerminalStatus.h"
 #include "libs/entity/TicketRule.h"
@@ -32,6 +28,7 @@
 #include "libs/entity/User.h"
 #include "libs/entity/UserAllowedWorkRolesRelation.h"
 #include "libs/entity/UserCalendar.h"
+#include "libs/entity/UserCalendarEntriesRelation.h"
 #include "libs/entity/UserCalendarEntryAbstract.h"
 #include "libs/entity/UserCalendarLockerAdminRelation.h"
 #include "libs/entity/UserCalendarLockerUserRelation.h"
@@ -39,6 +36,7 @@
 #include "libs/entity/UserCalendarLockingsRelation.h"
 #include "libs/entity/UserCalendarNote.h"
 #include "libs/entity/UserCertificatesRelation.h"
+#include "libs/entity/UserCustomActivitiesRelation.h"
 #include "libs/entity/UserDayOffLimitCorrectionRelation.h"
 #include "libs/entity/UserFields.h"
 #include "libs/entity/UserLastLocation.h"
@@ -51,9 +49,7 @@
 #include "libs/entity/VideoRecorderCameraRelation.h"
 #include "libs/entity/ViewPreference.h"
 #include "libs/entity/VisitorCompany.h"
-#include "libs/entity/WorktimeCorrection.h"
-#include "libs/entity/WorktimeProfile.h"
-#include "libs/entity/WorktimeTerminal.h"
+#include "libs/entity/VisitorCompanyUserRelation.h"
 
 namespace orvane::db::registration {
 
@@ -85,6 +81,7 @@ void registerModelClassesTtoV()
     registerEntityClass<User>();
     registerRelationClass<UserAllowedWorkRolesRelation>();
     registerEntityClass<UserCalendar>();
+    registerRelationClass<UserCalendarEntriesRelation>();
     registerEntityClass<UserCalendarEntryAbstract>();
     registerRelationClass<UserCalendarLockerAdminRelation>();
     registerRelationClass<UserCalendarLockerUserRelation>();
@@ -92,6 +89,7 @@ void registerModelClassesTtoV()
     registerRelationClass<UserCalendarLockingsRelation>();
     registerEntityClass<UserCalendarNote>();
     registerRelationClass<UserCertificatesRelation>();
+    registerRelationClass<UserCustomActivitiesRelation>();
     registerRelationClass<UserDayOffLimitCorrectionRelation>();
     registerEntityClass<UserFields>();
     registerEntityClass<UserLastLocation>();
@@ -104,6 +102,7 @@ void registerModelClassesTtoV()
     registerRelationClass<VideoRecorderCameraRelation>();
     registerEntityClass<ViewPreference>();
     registerEntityClass<VisitorCompany>();
+    registerRelationClass<VisitorCompanyUserRelation>();
 }
 
 } // namespace orvane::db::registration

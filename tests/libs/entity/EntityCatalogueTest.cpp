@@ -1,4 +1,3 @@
-#include "libs/entity/ACUMasterlockConfigReadersRelation.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityType.h"
 #include "libs/entity/ModelDescriptors.h"
@@ -6,6 +5,7 @@
 #include "libs/entity/RelationEndTypes.h"
 #include "libs/entity/RelationType.h"
 #include "libs/entity/TypeRegistry.h"
+#include "libs/entity/ZoneTerminalRelation.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +154,16 @@ const CatalogueRow expectedRelationClasses[] = {
     {"WorktimeTerminalTriggeredReadersRelation", 545}, {"WorktimeWebConfigAllowedDayOffsRelation", 373},
     {"WorktimeWebConfigAllowedOvertimesRelation", 452}, {"WorktimeWebConfigCustomActivityCodesRelation", 278},
     {"ZoneDoorRelation", 157}, {"ZonePrivilegesRelation", 158}, {"ZoneTerminalRelation", 322},
+    {"CustomActivityCodeRelation", 1022},
+    {"CustomActivityOvertimeTypeRelation", 1023},
+    {"DepartmentParentRelation", 1024},
+    {"DepartmentSubDepartmentsRelation", 1025},
+    {"DoorProfileDoorTimelineRelation", 1026},
+    {"FingerprintUserRelation", 1027},
+    {"GuestTypePrivilegesRelation", 1028},
+    {"UserCalendarEntriesRelation", 1029},
+    {"UserCustomActivitiesRelation", 1030},
+    {"VisitorCompanyUserRelation", 1031},
 };
 
 template<class Root, class TypeId>
@@ -223,8 +233,8 @@ TEST_F(EntityCatalogueTest, RelationsWithKnownEndsFileTheirEndTypes)
         int first;
         int second;
     };
-    // DepartmentUserRelation, ZoneDoorRelation
-    for (const Row& row : {Row{47, 23, 63}, Row{157, 4, 24}}) {
+    // DepartmentUserRelation, ZoneDoorRelation, ACUMasterlockConfigReadersRelation
+    for (const Row& row : {Row{47, 23, 63}, Row{157, 4, 24}, Row{5, 70, 53}}) {
         const RelationEndTypes::Ends* ends = RelationEndTypes::find(static_cast<RelationType>(row.relation));
         ASSERT_NE(ends, nullptr) << row.relation;
         EXPECT_TRUE(ends->first.contains(static_cast<EntityType>(row.first))) << row.relation;
@@ -232,5 +242,5 @@ TEST_F(EntityCatalogueTest, RelationsWithKnownEndsFileTheirEndTypes)
         EXPECT_FALSE(ends->first.contains(static_cast<EntityType>(row.second))) << row.relation;
     }
     // Ends not named anywhere stay open: the manager then searches every type it holds.
-    EXPECT_EQ(RelationEndTypes::find(orvane::db::ACUMasterlockConfigReadersRelation::TypeId), nullptr);
+    EXPECT_EQ(RelationEndTypes::find(orvane::db::ZoneTerminalRelation::TypeId), nullptr);
 }

@@ -1,0 +1,7 @@
+#include "remote/groupa/AdvancedControlRequests.h"
+
+namespace orvane::remote::groupa::advancedcontrol {
+
+ORVANE_GA_ADVANCED_CONTROL_ROWS(ORVANE_GA_DEFINE_REQUEST, ORVANE_GA_DEFINE_EMPTY_REQUEST)
+
+} // namespace orvane::remote::groupa::advancedcontrol

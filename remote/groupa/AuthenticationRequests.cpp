@@ -1,0 +1,7 @@
+#include "remote/groupa/AuthenticationRequests.h"
+
+namespace orvane::remote::groupa::authentication {
+
+ORVANE_GA_AUTHENTICATION_ROWS(ORVANE_GA_DEFINE_REQUEST, ORVANE_GA_DEFINE_EMPTY_REQUEST)
+
+} // namespace orvane::remote::groupa::authentication

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "remote/groupa/RequestEncoding.h"
+
+// One row per remote method: ORVANE_GA_REQUEST(Service, method, quiet, (Type, member)...) declares
+// the method's argument record `method` (members in body order) with its service and wire names,
+// its log discretion and a visitor over its members, and declares its serializer encode(record).
+// A member's type carries its writer and its presence rule (RequestEncoding.h).
+
+#define ORVANE_GA_EXPAND(x) x
+#define ORVANE_GA_FE_1(M, a) M a
+#define ORVANE_GA_FE_2(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_1(M, __VA_ARGS__))
+#define ORVANE_GA_FE_3(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_2(M, __VA_ARGS__))
+#define ORVANE_GA_FE_4(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_3(M, __VA_ARGS__))
+#define ORVANE_GA_FE_5(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_4(M, __VA_ARGS__))
+#define ORVANE_GA_FE_6(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_5(M, __VA_ARGS__))
+#define ORVANE_GA_FE_7(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_6(M, __VA_ARGS__))
+#define ORVANE_GA_FE_8(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_7(M, __VA_ARGS__))
+#define ORVANE_GA_FE_9(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_8(M, __VA_ARGS__))
+#define ORVANE_GA_FE_10(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_9(M, __VA_ARGS__))
+#define ORVANE_GA_FE_11(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_10(M, __VA_ARGS__))
+#define ORVANE_GA_FE_12(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_11(M, __VA_ARGS__))
+#define ORVANE_GA_FE_13(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_12(M, __VA_ARGS__))
+#define ORVANE_GA_FE_14(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_13(M, __VA_ARGS__))
+#define ORVANE_GA_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, NAME, ...) NAME
+#define ORVANE_GA_FOR_EACH(M, ...)                                                                                  \
+    ORVANE_GA_EXPAND(ORVANE_GA_FE_PICK(__VA_ARGS__, ORVANE_GA_FE_14, ORVANE_GA_FE_13, ORVANE_GA_FE_12,               \
+                                       ORVANE_GA_FE_11, ORVANE_GA_FE_10, ORVANE_GA_FE_9, ORVANE_GA_FE_8,             \
+                                       ORVANE_GA_FE_7, ORVANE_GA_FE_6, ORVANE_GA_FE_5, ORVANE_GA_FE_4,               \
+                                       ORVANE_GA_FE_3, ORVANE_GA_FE_2, ORVANE_GA_FE_1)(M, __VA_ARGS__))
+
+#define ORVANE_GA_DECLARE_MEMBER(Type, member) Type member;
+#define ORVANE_GA_VISIT_MEMBER(Type, member) visit(#member, member);
+
+#define ORVANE_GA_REQUEST(Service, method, quietness, ...)                                                          \
+    struct method                                                                                                  \
+    {                                                                                                              \
+        static constexpr const char* serviceName = Service;                                                        \
+        static constexpr const char* methodName = #method;                                                         \
+        static constexpr ::orvane::remote::groupa::Quiet quiet = ::orvane::remote::groupa::Quiet::quietness;       \
+        ORVANE_GA_FOR_EACH(ORVANE_GA_DECLARE_MEMBER, __VA_ARGS__)                                                  \
+        template<class Visit>                                                                                      \
+        void forEachMember(Visit&& visit) const                                                                    \
+        {                                                                                                          \
+            ORVANE_GA_FOR_EACH(ORVANE_GA_VISIT_MEMBER, __VA_ARGS__)                                                \
+        }                                                                                                          \
+        template<class Visit>                                                                                      \
+        void forEachMember(Visit&& visit)                                                                          \
+        {                                                                                                          \
+            ORVANE_GA_FOR_EACH(ORVANE_GA_VISIT_MEMBER, __VA_ARGS__)                                                \
+        }                                                                                                          \
+    };                                                                                                             \
+    QString encode(const method& request);
+
+// A method without arguments: its record is empty and its body is always "{\n}".
+#define ORVANE_GA_EMPTY_REQUEST(Service, method)                                                                    \
+    struct method                                                                                                  \
+    {                                                                                                              \
+        static constexpr const char* serviceName = Service;                                                        \
+        static constexpr const char* methodName = #method;                                                         \
+        static constexpr ::orvane::remote::groupa::Quiet quiet = ::orvane::remote::groupa::Quiet::None;            \
+        template<class Visit>                                                                                      \
+        void forEachMember(Visit&&) const                                                                          \
+        {                                                                                                          \
+        }                                                                                                          \
+    };                                                                                                             \
+    QString encode(const method& request);
+
+// The serializer definitions of a service's rows, in its own source file.
+#define ORVANE_GA_DEFINE_REQUEST(Service, method, ...)                                                              \
+    QString encode(const method& request)                                                                          \
+    {                                                                                                              \
+        return ::orvane::remote::groupa::encodeRequest(request);                                                   \
+    }
+#define ORVANE_GA_DEFINE_EMPTY_REQUEST(Service, method)                                                             \
+    QString encode(const method&)                                                                                  \
+    {                                                                                                              \
+        return ::orvane::remote::groupa::emptyArgumentsJson();                                                     \
+    }

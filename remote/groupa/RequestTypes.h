@@ -1,0 +1,75 @@
+#pragma once
+
+#include "libs/common/Callback.h"
+#include "libs/common/DataSet.h"
+#include "libs/common/DeviceEnums.h"
+#include "libs/common/ReportEnums.h"
+#include "libs/core/CallerContext.h"
+#include "libs/entity/EntityEnums.h"
+#include "remote/groupa/RequestEncoding.h"
+#include "remote/groupa/RequestEntityEnums.h"
+#include "remote/groupa/WorktimeImportIdentifier.h"
+#include "serialization/records/AccessMapHeaders.h"
+#include "serialization/records/ExportFormats.h"
+#include "serialization/records/WorkShiftExportFormat.h"
+#include "serialization/records/WorktimeReportParams.h"
+#include "serialization/records/XlsxExportTheme.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <experimental/optional>
+#include <memory>
+
+// Argument types of the request rows, one name each so that a row's (Type, member) pair holds no comma.
+namespace orvane::remote::groupa {
+
+using Context = common::CallerContext;
+using DataSetPtr = std::shared_ptr<common::DataSet>;
+using IntList = QList<int>;
+using DateList = QList<QDate>;
+using DatePair = QPair<QDate, QDate>;
+using IntPair = QPair<int, int>;
+using IntPairList = QList<QPair<int, int>>;
+using IntMap = QMap<int, int>;
+using OptInt = std::experimental::optional<int>;
+using OptText = std::experimental::optional<QString>;
+using OptIntPair = std::experimental::optional<QPair<int, int>>;
+using OptFlag = OmittedAtDefault<bool>;
+using OptDateTime = OmittedAtDefault<QDateTime>;
+using OptIntList = OmittedAtDefault<QList<int>>;
+using OptIntSet = OmittedAtDefault<QSet<int>>;
+using DateRangesByKey = QMap<int, QList<QPair<QDate, QDate>>>;
+using DateNumbersByKey = QMap<int, QMap<QDate, int>>;
+using DateFormatsByKey = QMap<int, QMap<QDate, common::WorktimeDataFormat>>;
+using WorktimeFormatList = QList<common::WorktimeDataFormat>;
+using UploadCallback = std::shared_ptr<common::Callback<common::UploadRequestResult>>;
+using OptUploadCallback = OmittedAtDefault<UploadCallback>;
+using IdsCallback = std::shared_ptr<common::Callback<QList<int>>>;
+using VoidCallback = std::shared_ptr<common::Callback<void>>;
+using OptVoidCallback = OmittedAtDefault<VoidCallback>;
+using ReportLogStatusList = OmittedAtDefault<QList<db::AutomatedReportLogEntryStatus>>;
+using SavedFilterTypePlainList = QList<db::SavedFilterFilterType>;
+using SavedFilterTypeList = OmittedAtDefault<QList<db::SavedFilterFilterType>>;
+using TraversalStatusList = QList<db::PatrolRouteTraversalStatus>;
+using WorktimeLogEventList = QList<db::WorktimeLogEntryEvent>;
+
+// "date" of the worktime-profiles projection: its default is the moment the record is made, so the
+// member travels in practice on every call.
+struct OptDateTimeNow : OmittedAtDefault<QDateTime>
+{
+    OptDateTimeNow()
+        : OmittedAtDefault<QDateTime>(QDateTime::currentDateTime())
+    {
+    }
+    using OmittedAtDefault<QDateTime>::operator=;
+};
+
+} // namespace orvane::remote::groupa
