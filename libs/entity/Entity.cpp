@@ -20,6 +20,7 @@ Entity::Entity(const Entity& other)
     , m_typeName(other.m_typeName)
     , m_id(other.m_id)
     , m_fields(other.m_fields)
+    , m_userData(other.m_userData)
 {
 }
 
@@ -29,6 +30,7 @@ Entity& Entity::operator=(const Entity& other)
     m_typeName = other.m_typeName;
     m_id = other.m_id;
     m_fields = other.m_fields;
+    m_userData = other.m_userData;
     return *this;
 }
 

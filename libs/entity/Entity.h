@@ -5,6 +5,7 @@
 #include "libs/entity/EntityType.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -53,6 +54,11 @@ public:
     void remove();
     bool isRemoved() const;
 
+    // What a screen attaches to the entity (a row state, a marker for a column): no field, not
+    // compared, never sent; copies carry it.
+    void setUserData(const QVariant& data) { m_userData = data; }
+    QVariant getUserData() const { return m_userData; }
+
     // Same type, id and field values.
     bool operator==(const Entity& other) const;
     bool operator!=(const Entity& other) const { return !(*this == other); }
@@ -71,6 +77,7 @@ private:
     int m_id = 0;
     EntityFieldStore m_fields;
     common::IEntityService* m_service = nullptr;
+    QVariant m_userData;
 };
 
 } // namespace orvane::db

@@ -38,7 +38,7 @@
 // relation; query methods default to the current ones):
 //   getName<K>(...)              One: one value, Many: a list
 //   getManyName<K>(predicate...) getOneSingular<K>(predicate...) getAllName<K>()
-//   getSingularCount(predicate...)
+//   getSingularCount(predicate...)   getMostRecentSingular<K>() (current, else the latest ended)
 //   addSingular(entity[, relation])   removeSingular(entity)   clearName()
 //   setOrReplaceSingular(entity[, relation])   replaceSingular(old, oldRelation, new, newRelation)
 //   One only: setSingular(entity[, relation]) and removeSingular() (drops the link)
@@ -101,7 +101,8 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
                                                    ORVANE_DB_RQ::CurrentOnly, entityMethod);                         \
     }                                                                                                                \
     template<ORVANE_DB_LINK_TYPES(Target, RelationClass)>                                                            \
-    ORVANE_DB_LINK_RESULT_##Fetch get##Name(ORVANE_DB_RQ relationMethod, ORVANE_DB_EQ entityMethod = ORVANE_DB_EQ::CurrentOnly) const \
+    ORVANE_DB_LINK_RESULT_##Fetch get##Name(ORVANE_DB_RQ relationMethod,                                             \
+                                            ORVANE_DB_EQ entityMethod = ORVANE_DB_EQ::CurrentOnly) const           \
     {                                                                                                                \
         return ::orvane::db::links::Fetch<K, T, R>(*this, ::orvane::db::links::Side::Position, ORVANE_DB_ALL,          \
                                                    relationMethod, entityMethod);                                    \
@@ -143,6 +144,11 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
     {                                                                                                                \
         return ::orvane::db::links::list<K, T, R>(*this, ::orvane::db::links::Side::Position, ORVANE_DB_ALL,           \
                                                   ORVANE_DB_RQ::IncludeEnded, ORVANE_DB_EQ::IncludeRemovedAndEnded); \
+    }                                                                                                                \
+    template<ORVANE_DB_LINK_TYPES(Target, RelationClass)>                                                            \
+    ORVANE_DB_LINK_VALUE getMostRecent##Singular(ORVANE_DB_EQ entityMethod = ORVANE_DB_EQ::CurrentOnly) const         \
+    {                                                                                                                \
+        return ::orvane::db::links::mostRecent<K, T, R>(*this, ::orvane::db::links::Side::Position, entityMethod);     \
     }                                                                                                                \
     template<class R = RelationClass>                                                                                \
     int get##Singular##Count(const ::orvane::common::Predicate& predicate = ORVANE_DB_ALL,                           \

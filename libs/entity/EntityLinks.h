@@ -4,6 +4,7 @@
 #include "libs/entity/Entity.h"
 #include "libs/entity/Relation.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 
@@ -65,6 +66,29 @@ typename LinkValue<K, T, R>::Type one(const Entity& self, Side side, const commo
     if (links.isEmpty())
         return typename LinkValue<K, T, R>::Type();
     return LinkValue<K, T, R>::from(links.first());
+}
+
+// What the entity last belonged to through this link: a current relation when there is one,
+// otherwise the relation that ended last (the latest HistoricValidTo); empty without either.
+template<int K, class T, class R>
+typename LinkValue<K, T, R>::Type mostRecent(const Entity& self, Side side, EntityQueryMethod entityMethod)
+{
+    const auto links = serviceOf(self).getLinks(R::TypeId, self, side, common::ConstantPredicate::All,
+                                                RelationQueryMethod::IncludeEnded, entityMethod);
+    const common::IEntityService::Link* latest = nullptr;
+    QDateTime latestEnd;
+    for (const auto& link : links) {
+        const QDateTime ended = link.second
+                                    ? link.second->fieldStore().getField(QStringLiteral("HistoricValidTo")).toDateTime()
+                                    : QDateTime();
+        if (!ended.isValid())
+            return LinkValue<K, T, R>::from(link);
+        if (!latest || ended > latestEnd) {
+            latest = &link;
+            latestEnd = ended;
+        }
+    }
+    return latest ? LinkValue<K, T, R>::from(*latest) : typename LinkValue<K, T, R>::Type();
 }
 
 template<class R>

@@ -4,6 +4,7 @@
 
 #include "libs/entity/BagcheckConfig.h"
 #include "libs/entity/BagcheckConfigReaderRelation.h"
+#include "libs/entity/BagcheckConfigRulesRelation.h"
 #include "libs/entity/BagcheckRuleAbstract.h"
 #include "libs/entity/BagcheckRuleCheckGroup.h"
 #include "libs/entity/BagcheckRuleExceptionGroup.h"
@@ -63,6 +64,7 @@ void registerModelClassesBtoC()
 {
     registerEntityClass<BagcheckConfig>();
     registerRelationClass<BagcheckConfigReaderRelation>();
+    registerRelationClass<BagcheckConfigRulesRelation>();
     registerEntityClass<BagcheckRuleAbstract>();
     registerEntityClass<BagcheckRuleCheckGroup>();
     registerEntityClass<BagcheckRuleExceptionGroup>();

@@ -9,6 +9,7 @@
 #include "libs/entity/ObservationProfileTerminalRelation.h"
 #include "libs/entity/ObservationProfileZoneRelation.h"
 #include "libs/entity/OvertimeSchedule.h"
+#include "libs/entity/OvertimeScheduleAffectedUserRelation.h"
 #include "libs/entity/OvertimeTimeline.h"
 #include "libs/entity/OvertimeTimelineGroup.h"
 #include "libs/entity/OvertimeTimelineOvertimeTypeRelation.h"
@@ -59,6 +60,7 @@ void registerModelClassesOtoS()
     registerRelationClass<ObservationProfileTerminalRelation>();
     registerRelationClass<ObservationProfileZoneRelation>();
     registerEntityClass<OvertimeSchedule>();
+    registerRelationClass<OvertimeScheduleAffectedUserRelation>();
     registerEntityClass<OvertimeTimeline>();
     registerEntityClass<OvertimeTimelineGroup>();
     registerRelationClass<OvertimeTimelineOvertimeTypeRelation>();

@@ -164,6 +164,8 @@ const CatalogueRow expectedRelationClasses[] = {
     {"UserCalendarEntriesRelation", 1029},
     {"UserCustomActivitiesRelation", 1030},
     {"VisitorCompanyUserRelation", 1031},
+    {"BagcheckConfigRulesRelation", 1032},
+    {"OvertimeScheduleAffectedUserRelation", 1033},
 };
 
 template<class Root, class TypeId>

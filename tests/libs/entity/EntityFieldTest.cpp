@@ -116,3 +116,19 @@ TEST(EntityFieldTest, ServiceOperationsNeedAService)
     user->setId(3);
     EXPECT_TRUE(user->isPersistent());
 }
+
+// User data is the screen's mark on an entity: not a field, so it neither changes the
+// entity nor makes it dirty, and a copy keeps it.
+TEST(EntityFieldTest, UserDataStaysOutOfTheFields)
+{
+    User user;
+    user.setId(5);
+    user.fieldStore().clearDirty();
+    const User before = user;
+    user.setUserData(QStringLiteral("Pending"));
+    EXPECT_EQ(user.getUserData(), QVariant(QStringLiteral("Pending")));
+    EXPECT_EQ(user, before);
+    EXPECT_FALSE(user.fieldStore().isDirty());
+    EXPECT_TRUE(user.fieldStore().getField(QStringLiteral("UserData")).isNull());
+    EXPECT_EQ(user.cloneConcrete()->getUserData(), QVariant(QStringLiteral("Pending")));
+}

@@ -151,3 +151,26 @@ TEST_F(EntityLinkTest, LinksFollowRemovedEntities)
     EXPECT_EQ(user->getAllCards().size(), user->getCards(common::RelationQueryMethod::IncludeEnded,
                                                           EntityQueryMethod::IncludeRemovedAndEnded).size());
 }
+
+// The door a reader last belonged to: the current one, else the one whose relation ended last.
+TEST_F(EntityLinkTest, MostRecentLinkPrefersCurrentThenLatestEnded)
+{
+    auto reader = make<db::Reader>(31);
+    auto hall = make<db::Door>(4);
+    auto gate = make<db::Door>(5);
+    auto yard = make<db::Door>(6);
+    EXPECT_EQ(reader->getMostRecentDoor(), nullptr);
+
+    const auto endedOn = [](int day) { return QVariant(QDateTime(QDate(2024, 5, day), QTime(12, 0), Qt::UTC)); };
+    auto hallLink = hall->addReader(reader);
+    hallLink->fieldStore().setField(QStringLiteral("HistoricValidTo"), endedOn(20));
+    auto gateLink = gate->addReader(reader);
+    gateLink->fieldStore().setField(QStringLiteral("HistoricValidTo"), endedOn(3));
+    EXPECT_EQ(reader->getDoor(), nullptr) << "both relations have ended";
+    const auto latest = reader->getMostRecentDoor<1>();
+    EXPECT_EQ(latest.first, hall);
+    EXPECT_EQ(latest.second, hallLink);
+
+    yard->addReader(reader);
+    EXPECT_EQ(reader->getMostRecentDoor(), yard);
+}
