@@ -1,11 +1,13 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/BagcheckConfigRulesRelation.h"
 
-#define ORVANE_DB_ROW_BagcheckConfig(FIELD, LINK) \
-    FIELD(int, ReleaseMode)                       \
-    FIELD(int, FailMode)                          \
-    FIELD(bool, IsDisabled)
+#define ORVANE_DB_ROW_BagcheckConfig(FIELD, LINK)                                     \
+    FIELD(int, ReleaseMode)                                                           \
+    FIELD(int, FailMode)                                                              \
+    FIELD(bool, IsDisabled)                                                           \
+    LINK(Many, Rules, Rule, BagcheckRuleAbstract, BagcheckConfigRulesRelation, First)
 
 namespace orvane::db {
 

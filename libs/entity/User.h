@@ -13,6 +13,7 @@
 #include "libs/entity/MasterlockConfigUsersRelation.h"
 #include "libs/entity/MulticardExceptionUserRulesRelation.h"
 #include "libs/entity/MulticardMandatoryUserRulesRelation.h"
+#include "libs/entity/OvertimeScheduleAffectedUserRelation.h"
 #include "libs/entity/TicketRuleUsersRelation.h"
 #include "libs/entity/Truck_TruckUsersRelation.h"
 #include "libs/entity/Truck_VehicleGroupUsersRelation.h"
@@ -65,7 +66,8 @@
     LINK(Many, UsableVehicleGroups, UsableVehicleGroup, Truck_VehicleGroup, Truck_VehicleGroupUsersRelation, Second)                     \
     LINK(Many, CustomActivities, CustomActivitie, CustomActivity, UserCustomActivitiesRelation, First)                                   \
     LINK(Many, Fingerprints, Fingerprint, FingerprintTemplate, FingerprintUserRelation, Second)                                          \
-    LINK(One, Company, Company, VisitorCompany, VisitorCompanyUserRelation, Second)
+    LINK(One, Company, Company, VisitorCompany, VisitorCompanyUserRelation, Second)                                                      \
+    LINK(Many, OvertimeSchedules, OvertimeSchedule, OvertimeSchedule, OvertimeScheduleAffectedUserRelation, Second)
 
 namespace orvane::db {
 
