@@ -1,5 +1,7 @@
 #include "libs/core/UIFactory.h"
 
+#include "libs/core/normalizedTypeName.h"
+
 #include "libs/core/IDialogBase.h"
 #include "libs/core/IDialogBaseMeta.h"
 #include "libs/core/IDockableWidgetBaseMeta.h"
@@ -10,7 +12,6 @@
 #include <QWidget>
 #include <QtDebug>
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -46,11 +47,7 @@ struct OpenDialogEntry
 
 std::string UIFactory::describe(std::type_index type)
 {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
+    return core::normalizedTypeName(type);
 }
 
 template <typename Map>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 namespace sauce::detail {
@@ -11,6 +12,7 @@ class TypeName
 {
 public:
     static std::string of(const std::type_info& type);
+    static std::string of(std::type_index type);
 
     template <typename T>
     static std::string of()
