@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "tests/shell/ScreenTableText.h"
+
 #include <gtest/gtest.h>
 
 #include <experimental/optional>
@@ -112,27 +114,6 @@ std::vector<std::pair<std::string, std::string>> declaredDockableInterfaces()
                             IVenueTicketsWidget>();
 }
 
-std::vector<std::string> splitDockableList(const std::string& text)
-{
-    std::vector<std::string> items;
-    if (text.empty() || text == "none" || text == "empty")
-        return items;
-    int depth = 0;
-    std::string current;
-    for (char c : text) {
-        depth += c == '<';
-        depth -= c == '>';
-        if (c == ',' && depth == 0) {
-            items.push_back(current);
-            current.clear();
-        } else if (c != ' ') {
-            current += c;
-        }
-    }
-    items.push_back(current);
-    return items;
-}
-
 // The binding key of a service (S1): services of the server under their proxy binding; the
 // client-core services, the task service and the report-model factory plainly.
 std::string dockableServiceKey(const std::string& name)
@@ -149,28 +130,6 @@ std::string dockableServiceKey(const std::string& name)
     return "sauce::Named<orvane::common::" + name + ",orvane::common::svctag::ServiceProxy>";
 }
 
-// A tuple's text without namespaces and blanks, the argument map under its short name and the
-// experimental optional (the one the screens take) as plain "optional".
-std::string dockableTupleText(std::string text)
-{
-    text = std::regex_replace(text, std::regex("\\s+"), "");
-    text = std::regex_replace(text, std::regex("std::experimental::(fundamentals_v\\d+::)?optional"), "optional");
-    text = std::regex_replace(text, std::regex("std::optional"), "std_optional");
-    text = std::regex_replace(text, std::regex("(orvane::client::core::|orvane::client::|orvane::common::|orvane::db::|std::)"), "");
-    text = std::regex_replace(text, std::regex("QMap<QString,QVariant>"), "QVariantMap");
-    if (text.rfind("tuple<", 0) == 0 && text.back() == '>')
-        text = text.substr(6, text.size() - 7);
-    return text;
-}
-
-std::string dockableSpecTuple(const std::string& elements)
-{
-    std::string text;
-    for (const std::string& item : splitDockableList(elements))
-        text += (text.empty() ? "" : ",") + item;
-    return dockableTupleText(text);
-}
-
 // What differs between a registered row and its table row; empty when they agree.
 std::vector<std::string> dockableMismatches(const orvane::client::FactoryRow& actual, const DockableRowSpec& spec)
 {
@@ -180,11 +139,11 @@ std::vector<std::string> dockableMismatches(const orvane::client::FactoryRow& ac
     const std::string className = std::string("orvane::client::") + spec.className;
     if (actual.className != className)
         found.push_back("class " + actual.className + ", table " + className);
-    const std::string tuple = dockableSpecTuple(spec.tuple);
-    if (dockableTupleText(actual.tupleName) != tuple)
-        found.push_back("tuple " + dockableTupleText(actual.tupleName) + ", table " + tuple);
+    const std::string tuple = screentabletext::specTuple(spec.tuple);
+    if (screentabletext::shortTypeText(actual.tupleName) != tuple)
+        found.push_back("tuple " + screentabletext::shortTypeText(actual.tupleName) + ", table " + tuple);
     std::vector<std::string> keys;
-    for (const std::string& service : splitDockableList(spec.services))
+    for (const std::string& service : screentabletext::splitList(spec.services))
         keys.push_back(dockableServiceKey(service));
     if (actual.serviceKeys != keys) {
         std::string text = "services";
@@ -212,19 +171,19 @@ TEST(DockableTableTest, TableHoldsThirtyInterfacesOfTheDescribedShapes)
         const DockableRowSpec& row = rows[i];
         SCOPED_TRACE(row.interfaceName);
         EXPECT_TRUE(interfaces.insert(row.interfaceName).second);
-        const std::vector<std::string> elements = splitDockableList(row.tuple);
+        const std::vector<std::string> elements = screentabletext::splitList(row.tuple);
         // The first fifteen carry their parent in the tuple, the others none.
         EXPECT_EQ(i < 15, std::count(elements.begin(), elements.end(), "QWidget*") == 1);
         if (i >= 15 && i < 26) {
             EXPECT_EQ(std::vector<std::string>{"shared_ptr<EntityManager>"}, elements);
         }
-        const std::vector<std::string> services = splitDockableList(row.services);
+        const std::vector<std::string> services = screentabletext::splitList(row.services);
         withEntitySignals += std::count(services.begin(), services.end(), "IEntitySignalService") == 1;
         if (row.defaultedParent)
             defaultedParents.push_back(row.interfaceName);
         clientCoreClasses += row.clientCore;
     }
-    EXPECT_TRUE(splitDockableList(rows[26].tuple).empty());
+    EXPECT_TRUE(screentabletext::splitList(rows[26].tuple).empty());
     EXPECT_EQ(21, withEntitySignals);
     EXPECT_EQ((std::vector<std::string>{"IAssignmentPlannerWidget", "IVenueTicketsWidget"}), defaultedParents);
     EXPECT_EQ(3, clientCoreClasses);
@@ -269,11 +228,11 @@ TEST(DockableTableTest, ACheckedRowMustMatchItsTableRow)
     EXPECT_EQ(1u, dockableMismatches(dialog, doorRow).size());
 
     // The monitoring widget's optionals are the experimental ones; the standard one reads apart.
-    EXPECT_EQ(dockableSpecTuple("optional<int>, QWidget*, QDateTime"),
-              dockableTupleText(sauce::detail::TypeName::of<std::tuple<std::experimental::optional<int>, QWidget*, QDateTime>>()));
-    EXPECT_NE(dockableSpecTuple("optional<int>"),
-              dockableTupleText(sauce::detail::TypeName::of<std::tuple<std::optional<int>>>()));
-    EXPECT_EQ(dockableSpecTuple("empty"), dockableTupleText(sauce::detail::TypeName::of<std::tuple<>>()));
+    EXPECT_EQ(screentabletext::specTuple("optional<int>, QWidget*, QDateTime"),
+              screentabletext::shortTypeText(sauce::detail::TypeName::of<std::tuple<std::experimental::optional<int>, QWidget*, QDateTime>>()));
+    EXPECT_NE(screentabletext::specTuple("optional<int>"),
+              screentabletext::shortTypeText(sauce::detail::TypeName::of<std::tuple<std::optional<int>>>()));
+    EXPECT_EQ(screentabletext::specTuple("empty"), screentabletext::shortTypeText(sauce::detail::TypeName::of<std::tuple<>>()));
 }
 
 TEST(DockableTableTest, RegisteredRowsFollowTheTableAndTheRestAreListedAsWaiting)

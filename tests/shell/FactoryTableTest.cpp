@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "tests/shell/ScreenTableText.h"
+
 #include <gtest/gtest.h>
 
 #include <experimental/optional>
@@ -30,6 +32,10 @@
 #include <vector>
 
 namespace shelltest {
+
+using screentabletext::shortTypeText;
+using screentabletext::specTuple;
+using screentabletext::splitList;
 
 struct DialogRowSpec
 {
@@ -355,30 +361,6 @@ struct ExpectedRow
     bool nullParent = false;
 };
 
-std::vector<std::string> splitList(const std::string& text)
-{
-    std::vector<std::string> items;
-    if (text.empty() || text == "—" || text == "none" || text == "empty")
-        return items;
-    int depth = 0;
-    std::string current;
-    for (char c : text) {
-        if (c == '<')
-            ++depth;
-        if (c == '>')
-            --depth;
-        if (c == ',' && depth == 0) {
-            items.push_back(current);
-            current.clear();
-            continue;
-        }
-        if (c != ' ')
-            current += c;
-    }
-    items.push_back(current);
-    return items;
-}
-
 // The binding key under which a factory must ask for a service: client-core and task services
 // plainly, every service of the server under its proxy binding.
 std::string serviceKey(const std::string& name)
@@ -393,28 +375,6 @@ std::string serviceKey(const std::string& name)
     if (clientCore.count(name))
         return "orvane::client::core::" + name;
     return "sauce::Named<orvane::common::" + name + ",orvane::common::svctag::ServiceProxy>";
-}
-
-// A type's text without namespaces and blanks, with both spellings of the argument map alike;
-// `std::optional` stays apart from the other optional.
-std::string shortTypeText(std::string text)
-{
-    text = std::regex_replace(text, std::regex("\\s+"), "");
-    text = std::regex_replace(text, std::regex("std::experimental::(fundamentals_v\\d+::)?optional"), "optional");
-    text = std::regex_replace(text, std::regex("std::optional"), "std_optional");
-    text = std::regex_replace(text, std::regex("(orvane::client::core::|orvane::client::|orvane::common::|orvane::db::|std::)"), "");
-    text = std::regex_replace(text, std::regex("QMap<QString,QVariant>"), "QVariantMap");
-    if (text.rfind("tuple<", 0) == 0 && text.back() == '>')
-        text = text.substr(6, text.size() - 7);
-    return text;
-}
-
-std::string specTuple(const std::string& elements)
-{
-    std::string text;
-    for (const std::string& item : splitList(elements))
-        text += (text.empty() ? "" : ",") + item;
-    return shortTypeText(text);
 }
 
 std::vector<ExpectedRow> expectedRows()
