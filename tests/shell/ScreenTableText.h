@@ -1,7 +1,7 @@
 #pragma once
 
 // Text forms shared by the screen-factory table checks: the tables write argument tuples and
-// service lists as the Parts print them, the registered rows carry demangled type names.
+// service lists in their printed form, the registered rows carry demangled type names.
 #include <regex>
 #include <string>
 #include <vector>
