@@ -3,11 +3,13 @@
 #include "libs/entity/EntityClass.h"
 #include "libs/entity/PatrolRouteReadersRelation.h"
 #include "libs/entity/PatrolRouteSchedulesRelation.h"
+#include "libs/entity/PatrolRouteTraversalsRelation.h"
 
 #define ORVANE_DB_ROW_PatrolRoute(FIELD, LINK)                                                    \
     FIELD(QString, Name)                                                                          \
     LINK(Many, Readers, Reader, Reader, PatrolRouteReadersRelation, First)                        \
-    LINK(Many, ScheduledTasks, ScheduledTask, ScheduledTask, PatrolRouteSchedulesRelation, First)
+    LINK(Many, ScheduledTasks, ScheduledTask, ScheduledTask, PatrolRouteSchedulesRelation, First) \
+    LINK(Many, Traversals, Traversal, PatrolRouteTraversal, PatrolRouteTraversalsRelation, First)
 
 namespace orvane::db {
 

@@ -48,6 +48,7 @@
 #include "libs/entity/AuditLogEntryAbstract.h"
 #include "libs/entity/AutomatedReportLogEntry.h"
 #include "libs/entity/AutomatedReportRule.h"
+#include "libs/entity/AutomatedReportRuleAdminsRelation.h"
 
 namespace orvane::db::registration {
 
@@ -99,6 +100,7 @@ void registerModelClassesA()
     registerEntityClass<AuditLogEntryAbstract>();
     registerEntityClass<AutomatedReportLogEntry>();
     registerEntityClass<AutomatedReportRule>();
+    registerRelationClass<AutomatedReportRuleAdminsRelation>();
 }
 
 } // namespace orvane::db::registration

@@ -48,6 +48,7 @@
 #include "libs/entity/CompanyCalendar.h"
 #include "libs/entity/CompanyCalendarAcusRelation.h"
 #include "libs/entity/CompanyCalendarCalendarExceptionsRelation.h"
+#include "libs/entity/CompanyCalendarEmailNotificationRulesRelation.h"
 #include "libs/entity/CompanyCalendarRecordingRulesRelation.h"
 #include "libs/entity/CompanyCalendarRecurringHolidaysRelation.h"
 #include "libs/entity/CompanyCalendarScheduledTasksRelation.h"
@@ -108,6 +109,7 @@ void registerModelClassesBtoC()
     registerEntityClass<CompanyCalendar>();
     registerRelationClass<CompanyCalendarAcusRelation>();
     registerRelationClass<CompanyCalendarCalendarExceptionsRelation>();
+    registerRelationClass<CompanyCalendarEmailNotificationRulesRelation>();
     registerRelationClass<CompanyCalendarRecordingRulesRelation>();
     registerRelationClass<CompanyCalendarRecurringHolidaysRelation>();
     registerRelationClass<CompanyCalendarScheduledTasksRelation>();

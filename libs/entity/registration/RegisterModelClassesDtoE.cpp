@@ -3,6 +3,7 @@
 #include "libs/entity/registration/ModelRegistration.h"
 
 #include "libs/entity/DashboardSettings.h"
+#include "libs/entity/DataHandlingRuleAdminsRelation.h"
 #include "libs/entity/DayOffLimitCorrection.h"
 #include "libs/entity/DayOffLimitCorrectionDayOffTypeRelation.h"
 #include "libs/entity/DayOffType.h"
@@ -42,6 +43,11 @@
 #include "libs/entity/EmailLogEntry.h"
 #include "libs/entity/EmailLogEntryAutomatedReportRelation.h"
 #include "libs/entity/EmailNotificationRule.h"
+#include "libs/entity/EmailNotificationRuleACUsRelation.h"
+#include "libs/entity/EmailNotificationRuleAdministratorsRelation.h"
+#include "libs/entity/EmailNotificationRuleDoorsRelation.h"
+#include "libs/entity/EmailNotificationRuleGroupsRelation.h"
+#include "libs/entity/EmailNotificationRuleUsersRelation.h"
 #include "libs/entity/Evacuation.h"
 #include "libs/entity/EvacuationArea.h"
 #include "libs/entity/EvacuationAreaACUsRelation.h"
@@ -51,12 +57,14 @@
 #include "libs/entity/EvacuationUserRelation.h"
 #include "libs/entity/Event.h"
 #include "libs/entity/EventDataHandlingRule.h"
+#include "libs/entity/EventDataHandlingRuleDoorsRelation.h"
 
 namespace orvane::db::registration {
 
 void registerModelClassesDtoE()
 {
     registerEntityClass<DashboardSettings>();
+    registerRelationClass<DataHandlingRuleAdminsRelation>();
     registerEntityClass<DayOffLimitCorrection>();
     registerRelationClass<DayOffLimitCorrectionDayOffTypeRelation>();
     registerEntityClass<DayOffType>();
@@ -96,6 +104,11 @@ void registerModelClassesDtoE()
     registerEntityClass<EmailLogEntry>();
     registerRelationClass<EmailLogEntryAutomatedReportRelation>();
     registerEntityClass<EmailNotificationRule>();
+    registerRelationClass<EmailNotificationRuleACUsRelation>();
+    registerRelationClass<EmailNotificationRuleAdministratorsRelation>();
+    registerRelationClass<EmailNotificationRuleDoorsRelation>();
+    registerRelationClass<EmailNotificationRuleGroupsRelation>();
+    registerRelationClass<EmailNotificationRuleUsersRelation>();
     registerEntityClass<Evacuation>();
     registerEntityClass<EvacuationArea>();
     registerRelationClass<EvacuationAreaACUsRelation>();
@@ -105,6 +118,7 @@ void registerModelClassesDtoE()
     registerRelationClass<EvacuationUserRelation>();
     registerEntityClass<Event>();
     registerEntityClass<EventDataHandlingRule>();
+    registerRelationClass<EventDataHandlingRuleDoorsRelation>();
 }
 
 } // namespace orvane::db::registration

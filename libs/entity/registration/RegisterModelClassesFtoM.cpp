@@ -7,11 +7,14 @@
 #include "libs/entity/GlobalAntiPassbackAreaZonesRelation.h"
 #include "libs/entity/GlobalHeadcountAreaZonesRelation.h"
 #include "libs/entity/GlobalMasterlockConfigZonesRelation.h"
+#include "libs/entity/GuestDataHandlingRuleGuestTypeRelation.h"
 #include "libs/entity/GuestDeletion_Configuration.h"
 #include "libs/entity/GuestDeletion_ConfigurationGuestTypeRelation.h"
 #include "libs/entity/GuestDeletion_ConfigurationScheduledTaskRelation.h"
 #include "libs/entity/GuestType.h"
+#include "libs/entity/GuestTypeInvalidatorReadersRelation.h"
 #include "libs/entity/GuestTypePrivilegesRelation.h"
+#include "libs/entity/GuestTypeTicketRulesRelation.h"
 #include "libs/entity/GuestTypeUsersRelation.h"
 #include "libs/entity/HeadcountAreaAbstract.h"
 #include "libs/entity/HeadcountAreaACU.h"
@@ -32,8 +35,12 @@
 #include "libs/entity/InterlockConfig.h"
 #include "libs/entity/InterlockConfigDoorsRelation.h"
 #include "libs/entity/LatestRepositoryData.h"
+#include "libs/entity/Lunmar_CategoryUsersRelation.h"
+#include "libs/entity/Lunmar_ConfigUsersRelation.h"
 #include "libs/entity/ManagedCompany.h"
+#include "libs/entity/ManagedCompanyCamerasRelation.h"
 #include "libs/entity/ManagedCompanyReadersRelation.h"
+#include "libs/entity/ManagedCompanyTerminalsRelation.h"
 #include "libs/entity/ManagedCompanyZonesRelation.h"
 #include "libs/entity/Map.h"
 #include "libs/entity/MapACURelation.h"
@@ -47,6 +54,7 @@
 #include "libs/entity/MasterlockConfigUsersRelation.h"
 #include "libs/entity/MonitorProfile.h"
 #include "libs/entity/MonitorProfileAdminGroupRelation.h"
+#include "libs/entity/Morrek_CompanyResponsibleUserRelation.h"
 #include "libs/entity/MulticardConfig.h"
 #include "libs/entity/MulticardConfigReaderRelation.h"
 #include "libs/entity/MulticardConfigRulesRelation.h"
@@ -71,11 +79,14 @@ void registerModelClassesFtoM()
     registerRelationClass<GlobalAntiPassbackAreaZonesRelation>();
     registerRelationClass<GlobalHeadcountAreaZonesRelation>();
     registerRelationClass<GlobalMasterlockConfigZonesRelation>();
+    registerRelationClass<GuestDataHandlingRuleGuestTypeRelation>();
     registerEntityClass<GuestDeletion_Configuration>();
     registerRelationClass<GuestDeletion_ConfigurationGuestTypeRelation>();
     registerRelationClass<GuestDeletion_ConfigurationScheduledTaskRelation>();
     registerEntityClass<GuestType>();
+    registerRelationClass<GuestTypeInvalidatorReadersRelation>();
     registerRelationClass<GuestTypePrivilegesRelation>();
+    registerRelationClass<GuestTypeTicketRulesRelation>();
     registerRelationClass<GuestTypeUsersRelation>();
     registerEntityClass<HeadcountAreaAbstract>();
     registerEntityClass<HeadcountAreaACU>();
@@ -96,8 +107,12 @@ void registerModelClassesFtoM()
     registerEntityClass<InterlockConfig>();
     registerRelationClass<InterlockConfigDoorsRelation>();
     registerEntityClass<LatestRepositoryData>();
+    registerRelationClass<Lunmar_CategoryUsersRelation>();
+    registerRelationClass<Lunmar_ConfigUsersRelation>();
     registerEntityClass<ManagedCompany>();
+    registerRelationClass<ManagedCompanyCamerasRelation>();
     registerRelationClass<ManagedCompanyReadersRelation>();
+    registerRelationClass<ManagedCompanyTerminalsRelation>();
     registerRelationClass<ManagedCompanyZonesRelation>();
     registerEntityClass<Map>();
     registerRelationClass<MapACURelation>();
@@ -111,6 +126,7 @@ void registerModelClassesFtoM()
     registerRelationClass<MasterlockConfigUsersRelation>();
     registerEntityClass<MonitorProfile>();
     registerRelationClass<MonitorProfileAdminGroupRelation>();
+    registerRelationClass<Morrek_CompanyResponsibleUserRelation>();
     registerEntityClass<MulticardConfig>();
     registerRelationClass<MulticardConfigReaderRelation>();
     registerRelationClass<MulticardConfigRulesRelation>();

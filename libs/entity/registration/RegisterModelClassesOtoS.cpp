@@ -23,6 +23,7 @@
 #include "libs/entity/PatrolRouteReadersRelation.h"
 #include "libs/entity/PatrolRouteSchedulesRelation.h"
 #include "libs/entity/PatrolRouteTraversal.h"
+#include "libs/entity/PatrolRouteTraversalsRelation.h"
 #include "libs/entity/PendingChangeData.h"
 #include "libs/entity/PowerSupplyUnit.h"
 #include "libs/entity/PrivilegesTimeProfileRelation.h"
@@ -44,7 +45,9 @@
 #include "libs/entity/RecurringHoliday.h"
 #include "libs/entity/RecurringHolidayTypeRelation.h"
 #include "libs/entity/SavedFilter.h"
+#include "libs/entity/SavedFilterAutomatedReportRulesRelation.h"
 #include "libs/entity/ScheduledTask.h"
+#include "libs/entity/ScheduledTaskAutomatedReportRelation.h"
 #include "libs/entity/SurveillanceProfile.h"
 #include "libs/entity/SurveillanceProfileAdminGroupRelation.h"
 #include "libs/entity/SurveillanceProfileCameraRelation.h"
@@ -74,6 +77,7 @@ void registerModelClassesOtoS()
     registerRelationClass<PatrolRouteReadersRelation>();
     registerRelationClass<PatrolRouteSchedulesRelation>();
     registerEntityClass<PatrolRouteTraversal>();
+    registerRelationClass<PatrolRouteTraversalsRelation>();
     registerEntityClass<PendingChangeData>();
     registerEntityClass<PowerSupplyUnit>();
     registerRelationClass<PrivilegesTimeProfileRelation>();
@@ -95,7 +99,9 @@ void registerModelClassesOtoS()
     registerEntityClass<RecurringHoliday>();
     registerRelationClass<RecurringHolidayTypeRelation>();
     registerEntityClass<SavedFilter>();
+    registerRelationClass<SavedFilterAutomatedReportRulesRelation>();
     registerEntityClass<ScheduledTask>();
+    registerRelationClass<ScheduledTaskAutomatedReportRelation>();
     registerEntityClass<SurveillanceProfile>();
     registerRelationClass<SurveillanceProfileAdminGroupRelation>();
     registerRelationClass<SurveillanceProfileCameraRelation>();

@@ -35,6 +35,9 @@
 #include "libs/entity/UserCalendarLocking.h"
 #include "libs/entity/UserCalendarLockingsRelation.h"
 #include "libs/entity/UserCalendarNote.h"
+#include "libs/entity/UserCalendarNoteAuthorAdminRelation.h"
+#include "libs/entity/UserCalendarNoteAuthorUserRelation.h"
+#include "libs/entity/UserCalendarNotesRelation.h"
 #include "libs/entity/UserCertificatesRelation.h"
 #include "libs/entity/UserCustomActivitiesRelation.h"
 #include "libs/entity/UserDayOffLimitCorrectionRelation.h"
@@ -88,6 +91,9 @@ void registerModelClassesTtoV()
     registerEntityClass<UserCalendarLocking>();
     registerRelationClass<UserCalendarLockingsRelation>();
     registerEntityClass<UserCalendarNote>();
+    registerRelationClass<UserCalendarNoteAuthorAdminRelation>();
+    registerRelationClass<UserCalendarNoteAuthorUserRelation>();
+    registerRelationClass<UserCalendarNotesRelation>();
     registerRelationClass<UserCertificatesRelation>();
     registerRelationClass<UserCustomActivitiesRelation>();
     registerRelationClass<UserDayOffLimitCorrectionRelation>();

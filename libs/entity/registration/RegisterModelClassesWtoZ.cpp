@@ -8,6 +8,8 @@
 #include "libs/entity/WorkRoleDefaultRequirementRelation.h"
 #include "libs/entity/WorktimeCacheDataHandlingRule.h"
 #include "libs/entity/WorktimeCorrection.h"
+#include "libs/entity/WorktimeCorrectionActivityCodeRelation.h"
+#include "libs/entity/WorktimeCorrectionOvertimeTypeRelation.h"
 #include "libs/entity/WorkTimeline.h"
 #include "libs/entity/WorkTimelineGroup.h"
 #include "libs/entity/WorkTimelineGroupArrivalReaderRelation.h"
@@ -55,6 +57,8 @@ void registerModelClassesWtoZ()
     registerRelationClass<WorkRoleDefaultRequirementRelation>();
     registerEntityClass<WorktimeCacheDataHandlingRule>();
     registerEntityClass<WorktimeCorrection>();
+    registerRelationClass<WorktimeCorrectionActivityCodeRelation>();
+    registerRelationClass<WorktimeCorrectionOvertimeTypeRelation>();
     registerEntityClass<WorkTimeline>();
     registerEntityClass<WorkTimelineGroup>();
     registerRelationClass<WorkTimelineGroupArrivalReaderRelation>();

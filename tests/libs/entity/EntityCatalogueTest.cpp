@@ -166,6 +166,31 @@ const CatalogueRow expectedRelationClasses[] = {
     {"VisitorCompanyUserRelation", 1031},
     {"BagcheckConfigRulesRelation", 1032},
     {"OvertimeScheduleAffectedUserRelation", 1033},
+    {"AutomatedReportRuleAdminsRelation", 1034},
+    {"CompanyCalendarEmailNotificationRulesRelation", 1035},
+    {"DataHandlingRuleAdminsRelation", 1036},
+    {"EmailNotificationRuleACUsRelation", 1037},
+    {"EmailNotificationRuleAdministratorsRelation", 1038},
+    {"EmailNotificationRuleDoorsRelation", 1039},
+    {"EmailNotificationRuleGroupsRelation", 1040},
+    {"EmailNotificationRuleUsersRelation", 1041},
+    {"EventDataHandlingRuleDoorsRelation", 1042},
+    {"GuestDataHandlingRuleGuestTypeRelation", 1043},
+    {"GuestTypeInvalidatorReadersRelation", 1044},
+    {"GuestTypeTicketRulesRelation", 1045},
+    {"Lunmar_CategoryUsersRelation", 1046},
+    {"Lunmar_ConfigUsersRelation", 1047},
+    {"ManagedCompanyCamerasRelation", 1048},
+    {"ManagedCompanyTerminalsRelation", 1049},
+    {"Morrek_CompanyResponsibleUserRelation", 1050},
+    {"PatrolRouteTraversalsRelation", 1051},
+    {"SavedFilterAutomatedReportRulesRelation", 1052},
+    {"ScheduledTaskAutomatedReportRelation", 1053},
+    {"UserCalendarNoteAuthorAdminRelation", 1054},
+    {"UserCalendarNoteAuthorUserRelation", 1055},
+    {"UserCalendarNotesRelation", 1056},
+    {"WorktimeCorrectionActivityCodeRelation", 1057},
+    {"WorktimeCorrectionOvertimeTypeRelation", 1058},
 };
 
 template<class Root, class TypeId>
@@ -235,8 +260,9 @@ TEST_F(EntityCatalogueTest, RelationsWithKnownEndsFileTheirEndTypes)
         int first;
         int second;
     };
-    // DepartmentUserRelation, ZoneDoorRelation, ACUMasterlockConfigReadersRelation
-    for (const Row& row : {Row{47, 23, 63}, Row{157, 4, 24}, Row{5, 70, 53}}) {
+    // DepartmentUserRelation, ZoneDoorRelation, ACUMasterlockConfigReadersRelation, and
+    // DataHandlingRuleAdminsRelation whose first end is an abstract class: an event rule counts.
+    for (const Row& row : {Row{47, 23, 63}, Row{157, 4, 24}, Row{5, 70, 53}, Row{1036, 155, 9}}) {
         const RelationEndTypes::Ends* ends = RelationEndTypes::find(static_cast<RelationType>(row.relation));
         ASSERT_NE(ends, nullptr) << row.relation;
         EXPECT_TRUE(ends->first.contains(static_cast<EntityType>(row.first))) << row.relation;

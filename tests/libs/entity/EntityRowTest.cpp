@@ -81,6 +81,7 @@
 #include "libs/entity/EmailLogDataHandlingRule.h"
 #include "libs/entity/EmailLogEntry.h"
 #include "libs/entity/EmailNotificationRule.h"
+#include "libs/entity/EmailNotificationRuleDoorsRelation.h"
 #include "libs/entity/Evacuation.h"
 #include "libs/entity/EvacuationArea.h"
 #include "libs/entity/Event.h"
@@ -435,6 +436,7 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(DoorStatus)
     ROW_TEST_FIELDS(DoorTimeline)
     ROW_TEST_FIELDS(EmailLogEntry)
+    ROW_TEST_FIELDS(EmailNotificationRuleDoorsRelation)
     ROW_TEST_FIELDS(Evacuation)
     ROW_TEST_FIELDS(EvacuationArea)
     ROW_TEST_FIELDS(GuestDeletion_Configuration)
@@ -522,6 +524,7 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(DisasterPlan)
     ROW_TEST_LINKS(Door)
     ROW_TEST_LINKS(DoorProfile)
+    ROW_TEST_LINKS(EmailNotificationRule)
     ROW_TEST_LINKS(Evacuation)
     ROW_TEST_LINKS(EvacuationArea)
     ROW_TEST_LINKS(GuestType)
@@ -555,6 +558,7 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(User)
     ROW_TEST_LINKS(UserCalendar)
     ROW_TEST_LINKS(UserCalendarEntryAbstract)
+    ROW_TEST_LINKS(UserCalendarNote)
     ROW_TEST_LINKS(WorktimeCorrection)
     ROW_TEST_LINKS(WorkTimelineGroup)
     ROW_TEST_LINKS(WorktimeProfile)
