@@ -1,11 +1,21 @@
 #include "app/APIProxyModuleProvider.h"
 
 #include "app/ServiceProxyBinding.h"
+#include "remote/groupa/RemoteAccessControlAPIService.h"
+#include "remote/groupa/RemoteAdditionalAPIService.h"
+#include "remote/groupa/RemoteAdvancedControlAPIService.h"
+#include "remote/groupa/RemoteAttendanceAPIService.h"
+#include "remote/small/RemoteVenueAdmissionWebAPIService.h"
 
 namespace orvane::remote {
 
-void APIProxyModuleProvider::configure(sauce::Bindings& /*bindings*/)
+void APIProxyModuleProvider::configure(sauce::Bindings& bindings)
 {
+    bindServiceProxy<common::IAccessControlAPIService, RemoteAccessControlAPIService>(bindings);
+    bindServiceProxy<common::IAdditionalAPIService, RemoteAdditionalAPIService>(bindings);
+    bindServiceProxy<common::IAdvancedControlAPIService, RemoteAdvancedControlAPIService>(bindings);
+    bindServiceProxy<common::IAttendanceAPIService, RemoteAttendanceAPIService>(bindings);
+    bindServiceProxy<common::IVenueAdmissionWebAPIService, RemoteVenueAdmissionWebAPIService>(bindings);
     // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
 }
 

@@ -1,13 +1,28 @@
 #include "app/ClientModuleProvider.h"
 
-#include "app/InterimPushChannelControl.h"
 #include "app/ResourceStylesheetLoader.h"
 #include "app/ThreadWatcherService.h"
+#include "app/session/InterimMonitorService.h"
+#include "app/session/InterimSettingsService.h"
+#include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
+#include "libs/core/AdminPreferenceCache.h"
+#include "libs/core/AlertsManager.h"
+#include "libs/core/AuthContext.h"
+#include "libs/core/ClientHookRegistry.h"
+#include "libs/core/ClientPluginLoader.h"
+#include "libs/core/IMonitorAPIService.h"
+#include "libs/core/ISettingsAPIService.h"
+#include "libs/core/IUploadAPIService.h"
+#include "libs/core/ServiceKeys.h"
+#include "libs/core/TaskRegistry.h"
 #include "libs/injector/Bindings.h"
+#include "libs/injector/SessionScope.h"
 #include "libs/injector/SingletonScope.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
+#include "remote/interfaces/IAdditionalAPIService.h"
+#include "shell/mainwindow/MainWindowProvider.h"
 
 namespace orvane::client {
 
@@ -17,9 +32,39 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
     bindings.bind<common::ServerControlService>().in<sauce::SingletonScope>().to<common::ServerControlService()>();
     bindings.bind<ResourceStylesheetLoader>().in<sauce::SingletonScope>().to<ResourceStylesheetLoader()>();
     bindings.bind<common::IThreadWatcherService>().in<sauce::SingletonScope>().to<ThreadWatcherService()>();
-    bindings.bind<IPushChannelControl>()
+    // The login dialog, built before any session, needs both.
+    bindings.bind<core::ClientPluginLoader>().in<sauce::SingletonScope>().to<core::ClientPluginLoader()>();
+    bindings.bind<core::IClientHookRegistry>().in<sauce::SingletonScope>().to<core::ClientHookRegistry()>();
+    bindings.bind<core::IStylesheetLoader>().in<sauce::SingletonScope>().to<ResourceStylesheetLoader()>();
+
+    // One operator's session: built when the session scope is entered, gone when it is left.
+    bindings.bind<core::IAuthContext>().in<sauce::SessionScope>().to<core::AuthContext()>();
+    bindings.bind<core::IAdminPreferenceCache>()
+        .in<sauce::SessionScope>()
+        .to<core::AdminPreferenceCache(core::IAuthContext)>();
+    bindings.bind<core::IAlertsManager>().in<sauce::SessionScope>().to<core::AlertsManager()>();
+    bindings.bind<core::ITaskRegistry>().in<sauce::SessionScope>().to<core::TaskRegistry()>();
+    bindings.bind<core::IMainWindow>()
+        .in<sauce::SessionScope>()
+        .toProvider<MainWindowProvider(RemoteService<common::IMonitorAPIService>, RemoteService<common::ISettingsAPIService>,
+                                       RemoteService<common::IAdditionalAPIService>, RemoteService<common::IUploadAPIService>,
+                                       core::IStylesheetLoader, core::IAuthContext, core::IAdminPreferenceCache,
+                                       core::IAlertsManager, core::ITaskRegistry, core::IClientHookRegistry)>();
+
+    // Stand-ins for the proxies of services whose clients do not exist yet; each row goes when
+    // its proxy is bound in the remote providers.
+    bindings.bind<common::IMonitorAPIService>()
+        .named<common::svctag::ServiceProxy>()
         .in<sauce::SingletonScope>()
-        .to<InterimPushChannelControl(sqnd::common::AsyncTaskService)>();
+        .to<InterimMonitorService()>();
+    bindings.bind<common::ISettingsAPIService>()
+        .named<common::svctag::ServiceProxy>()
+        .in<sauce::SingletonScope>()
+        .to<InterimSettingsService()>();
+    bindings.bind<common::IUploadAPIService>()
+        .named<common::svctag::ServiceProxy>()
+        .in<sauce::SingletonScope>()
+        .to<InterimUploadService()>();
 }
 
 } // namespace orvane::client

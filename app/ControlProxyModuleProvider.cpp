@@ -1,11 +1,13 @@
 #include "app/ControlProxyModuleProvider.h"
 
 #include "app/ServiceProxyBinding.h"
+#include "remote/small/RemoteDatabaseControlService.h"
 
 namespace orvane::remote {
 
-void ControlProxyModuleProvider::configure(sauce::Bindings& /*bindings*/)
+void ControlProxyModuleProvider::configure(sauce::Bindings& bindings)
 {
+    bindServiceProxy<common::IDatabaseControlService, RemoteDatabaseControlService>(bindings);
     // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "serialization/records/CompanyAndRelatedAdminGroup.h"
+#include "serialization/records/LoginResponse.h"
+
 #include <QDialog>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
@@ -26,6 +30,10 @@ public:
     virtual bool handleAutoLogin(const QString& userName, const QString& password, const QString& connection) = 0;
     virtual QString getLoginName() const = 0;
     virtual QString getLoginPassword() const = 0;
+    // Session values of the last accepted login and company choice (empty until then).
+    virtual const common::LoginResponse& getLoginResponse() const;
+    virtual const common::CompanyAndRelatedAdminGroup& getSelectedCompany() const;
+    virtual const QList<common::CompanyAndRelatedAdminGroup>& getCompanies() const;
 
 Q_SIGNALS:
     void serverSelected();

@@ -1,25 +1,36 @@
 #include "app/OrvaneApplication.h"
 
-#include "app/IPushChannelControl.h"
-#include "app/InterimLoginDialog.h"
+#include "app/login/LoginDialog.h"
+#include "app/password/ChangePasswordDialog.h"
 #include "app/ResourceStylesheetLoader.h"
 #include "app/ServerProbe.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/TerminationSignalNotifier.h"
 #include "app/VideoLayer.h"
+#include "app/session/ReconnectionController.h"
 #include "libs/common/APIException.h"
 #include "libs/common/AppConfig.h"
 #include "libs/common/DatabaseHelper.h"
+#include "libs/common/Localizer.h"
 #include "libs/common/IThreadWatcherService.h"
 #include "libs/common/RemoteException.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/common/registerMetaTypes.h"
+#include "libs/core/IAuthContext.h"
+#include "libs/core/IMainWindow.h"
+#include "libs/core/LoggedInAdminWidget.h"
+#include "libs/core/ServiceKeys.h"
+#include "remote/interfaces/IAuthenticationService.h"
+#include "remote/interfaces/ILifecycleService.h"
+#include "shell/mainwindow/MainWindowProvider.h"
 #include "shell/dockables/DockableRegistration.h"
 #include "shell/factories/DialogRegistration.h"
 #include "shell/factories/PageRegistration.h"
+#include "shell/factories/ScreenFactoryBinder.h"
 #include "shell/factories/TabRegistration.h"
 #include "shell/menus/MenuRegistration.h"
 #include "libs/injector/InjectorHelper.h"
+#include "libs/remote/RemoteServiceBase.h"
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
@@ -31,6 +42,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QNetworkProxyFactory>
 #include <QPixmap>
 #include <QSettings>
@@ -57,7 +69,7 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
     : core::OrvaneApplicationBase(argc, argv)
 {
     const std::shared_ptr<InjectorHelper> injectorHelper = InjectorHelper::getInstance({});
-    lifecycleService = resolveService<IPushChannelControl>(injectorHelper);
+    lifecycleService = resolveService<RemoteService<common::ILifecycleService>>(injectorHelper);
     taskService = resolveService<sqnd::common::AsyncTaskService>(injectorHelper);
     serverControlService = resolveService<common::ServerControlService>(injectorHelper);
     stylesheetLoader = resolveService<ResourceStylesheetLoader>(injectorHelper);
@@ -110,11 +122,13 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
         qWarning() << "The --password option exposes the password to other users of this computer.";
     }
 
-    loginDialog = new InterimLoginDialog(&currentLanguage,
+    loginDialog = new LoginDialog(&currentLanguage,
                                          [this](QLocale::Language language) { setLanguage(language); });
     singleInstance->setFocusTarget([this]() -> QWidget* { return loginDialog; });
 
     registerDialogs();
+    ScreenFactoryBinder::bindDialog<common::IChangePasswordDialog, ChangePasswordDialog, ScreenFactoryBinder::PageArgs,
+                                    RemoteService<common::IAuthenticationService>>();
     registerDockableWidgets();
     registerPageFactories();
     registerTabFactories();
@@ -123,6 +137,7 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
     setLanguage(static_cast<QLocale::Language>(currentLanguage));
     connectStylesheetLoader();
     injectorHelper->eagerlyInjectSingletonScopeServices();
+    setUpReconnection();
     setupLifecycleFull();
 
     connect(taskService.get(), &sqnd::common::AsyncTaskService::numberOfTasksChanged, this,
@@ -250,6 +265,7 @@ void OrvaneApplication::setupLifecycleFull()
             &OrvaneApplication::closeMessageBoxesOnDisconnect);
     connect(serverControlService.get(), &common::ServerControlService::serverLost, this,
             &OrvaneApplication::tryToReconnect);
+    serverFunctioningState = serverFunctioning;
     connect(this, &core::OrvaneApplicationBase::serverLost, this, &OrvaneApplication::closeMessageBoxesOnDisconnect);
     connect(this, &core::OrvaneApplicationBase::stopReconnect, this, &OrvaneApplication::turnOffReconnect);
 
@@ -375,6 +391,17 @@ void OrvaneApplication::probeServer()
 {
     if (!probe) {
         probe = new ServerProbe(this);
+        // The server that answered is the one every proxy talks to from now on.
+        connect(probe, &ServerProbe::probingSuccess, this, [] {
+            if (const std::optional<common::DatabaseNode> node = common::DatabaseHelper::getCurrentDatabaseConnection()) {
+                common::ServerConfiguration configuration;
+                configuration.securityLevel = node->securityLevel;
+                configuration.address = node->address;
+                configuration.port = node->port;
+                configuration.signalingPort = node->signalingPort;
+                remote::RemoteServiceBase::setConfig(configuration);
+            }
+        });
         connect(probe, &ServerProbe::probingSuccess, this, &OrvaneApplication::probingSuccess);
         connect(probe, &ServerProbe::probingFailure, this, &OrvaneApplication::probingFailure);
     }
@@ -438,7 +465,13 @@ void OrvaneApplication::authenticateSignalSockets()
 
 void OrvaneApplication::enterSession()
 {
-    InjectorHelper::getInstance({})->enterSessionScope();
+    const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
+    helper->enterSessionScope();
+    const common::LoginResponse& response = loginDialog->getLoginResponse();
+    const common::CompanyAndRelatedAdminGroup& company = loginDialog->getSelectedCompany();
+    resolveService<core::IAuthContext>(helper)->setLoginData(
+        response.token_, loginDialog->getLoginName(), company.adminGroupId_, company.adminGroupName_, response.fullName_,
+        response.externalId_, response.ldapId_, company.companyId_, company.companyName_);
 }
 
 void OrvaneApplication::openMainWindow()
@@ -449,17 +482,51 @@ void OrvaneApplication::openMainWindow()
         loginDialog->close();
     }
     mainWindowOpen = true;
+    if (mainWindow)
+        return;
+
+    const common::LoginResponse& response = loginDialog->getLoginResponse();
+    // A response without a usable language keeps the one in use.
+    const QLocale::Language language = common::Localizer::getLocaleForLanguageKey(response.language_).language();
+    if (language != QLocale::C && language != QLocale::AnyLanguage)
+        currentLanguage = language;
+    setLanguage(static_cast<QLocale::Language>(currentLanguage));
+    LoggedInAdminWidget::SHOW_COMPANY_BUTTON = loginDialog->getCompanies().size() > 1;
+
+    MainWindowProvider::currentLanguage = &currentLanguage;
+    MainWindowProvider::mustChangePassword = response.mustChangePassword_;
+    mainWindow = resolveService<core::IMainWindow>(InjectorHelper::getInstance({}));
+    auto* carrier = mainWindow->meta();
+    connect(carrier, &core::details::IMainWindowMeta::logoutRequested, this, &OrvaneApplication::logoutRequested);
+    connect(carrier, &core::details::IMainWindowMeta::companyChangeRequested, this,
+            &OrvaneApplication::companyChangeRequested);
+    connect(carrier, &core::details::IMainWindowMeta::closeWindowRequested, this, &OrvaneApplication::shutdownRequested);
+    mainWindow->widget()->update();
+    if (response.mustChangePassword_)
+        mainWindow->changePassword(loginDialog->getLoginPassword(), true, false);
+    // The typed password served only the forced change, which now holds its own copy.
+    if (auto* dialog = qobject_cast<AbstractLoginDialog*>(loginDialog))
+        dialog->forgetLoginPassword();
 }
 
 void OrvaneApplication::cleanUpMainWindow()
 {
     loginDialog->changeLanguage(static_cast<QLocale::Language>(currentLanguage));
-    serverLogoutSkipped = false;
+    serverLogoutSkipped = mainWindow && mainWindow->isServerDisconnected();
     forceCleanMainWindow();
 }
 
 void OrvaneApplication::forceCleanMainWindow()
 {
+    if (mainWindow) {
+        auto* carrier = mainWindow->meta();
+        // This close ends the session, not the program.
+        disconnect(carrier, &core::details::IMainWindowMeta::closeWindowRequested, this,
+                   &OrvaneApplication::shutdownRequested);
+        emit carrier->closeWindowRequested();
+        mainWindow->releaseCurrentPage();
+        mainWindow.reset();
+    }
     mainWindowOpen = false;
 }
 
@@ -468,16 +535,48 @@ void OrvaneApplication::exitSession()
     InjectorHelper::getInstance({})->exitScope();
 }
 
+std::shared_ptr<common::IAuthenticationService> OrvaneApplication::authentication()
+{
+    if (authenticationService)
+        return authenticationService;
+    try {
+        authenticationService = resolveService<RemoteService<common::IAuthenticationService>>(InjectorHelper::getInstance({}));
+    } catch (const std::exception& e) {
+        qWarning() << "No authentication service:" << e.what();
+    }
+    return authenticationService;
+}
+
 void OrvaneApplication::sendLogout()
 {
-    if (serverLogoutSkipped)
+    const std::shared_ptr<common::IAuthenticationService> service = authentication();
+    if (serverLogoutSkipped || !service) {
         qWarning() << "Logout was not called on the server.";
-    emit loggedOut();
-    emit shutdownStateChanged();
+        if (service)
+            service->logoutLocally()->runUnmanaged();
+        emit loggedOut();
+        emit shutdownStateChanged();
+        return;
+    }
+    common::CallerContext context;
+    context.companyId_ = loginDialog->getSelectedCompany().companyId_;
+    QPointer<OrvaneApplication> self(this);
+    service->logout(context)
+        ->onEnded(
+            [self](std::shared_ptr<sqnd::common::AsyncTask>, bool) {
+                if (!self)
+                    return;
+                emit self->loggedOut();
+                emit self->shutdownStateChanged();
+            },
+            true)
+        ->runUnmanaged();
 }
 
 void OrvaneApplication::closeMessageBoxesOnDisconnect()
 {
+    if (mainWindow)
+        mainWindow->setServerDisconnected(true);
     for (QWidget* widget : topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             qCritical() << "One found.";
@@ -605,50 +704,53 @@ void OrvaneApplication::deliverTerminationRequest()
 
 // ---- reconnection ----
 
+void OrvaneApplication::setUpReconnection()
+{
+    ReconnectionController::Services services;
+    services.authentication = [this] { return authentication(); };
+    services.lifecycle = lifecycleService;
+    services.serverControl = serverControlService;
+    services.mainWindow = [this] { return mainWindow; };
+    services.callerContext = [] {
+        return resolveService<core::IAuthContext>(InjectorHelper::getInstance({}))->getCallerContext();
+    };
+    services.sessionActive = [this] {
+        return serverFunctioningState && lifecycle.configuration().contains(serverFunctioningState);
+    };
+    reconnection = new ReconnectionController(std::move(services), this);
+    connect(reconnection, &ReconnectionController::serverHeartbeatLost, this, &OrvaneApplication::serverHeartbeatLost);
+    connect(reconnection, &ReconnectionController::serverReconnected, this, &OrvaneApplication::serverReconnected);
+    connect(reconnection, &ReconnectionController::serverLost, this, &core::OrvaneApplicationBase::serverLost);
+    // A session that came back answers the server again: its logout is sent.
+    connect(this, &OrvaneApplication::serverReconnected, this, [this] {
+        if (mainWindow)
+            mainWindow->setServerDisconnected(false);
+    });
+}
+
 void OrvaneApplication::tryToReconnect()
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(reconnectMutex);
-        if (reconnectRunning)
-            return;
-        reconnectRunning = true;
-    }
-    if (!reconnectEnabled) {
-        qDebug() << "We would reconnect but it is turned off";
-        return;
-    }
-    emit serverHeartbeatLost();
-    qWarning() << "Reconnecting to signal server...";
+    reconnection->tryToReconnect();
 }
 
 void OrvaneApplication::cleanUpReconnect()
 {
-    for (QTimer** timer : {&reconnectAttemptTimer, &reconnectTimeoutTimer}) {
-        if (*timer) {
-            (*timer)->stop();
-            (*timer)->deleteLater();
-            *timer = nullptr;
-        }
-    }
-    std::lock_guard<std::recursive_mutex> lock(reconnectMutex);
-    reconnectRunning = false;
+    reconnection->cleanUpReconnect();
 }
 
 void OrvaneApplication::turnOffReconnect()
 {
-    reconnectEnabled = false;
-    lifecycleService->reconnect()->runUnmanaged();
-    serverControlService->emitServerConnected();
-    emit serverReconnected();
+    reconnection->turnOffReconnect();
 }
 
 void OrvaneApplication::openServerWaitDialog()
 {
-    // The wait dialog is parented to the main window; without one there is nothing to show.
+    reconnection->openServerWaitDialog();
 }
 
 void OrvaneApplication::closeServerWaitDialog()
 {
+    reconnection->closeServerWaitDialog();
 }
 
 } // namespace orvane::client

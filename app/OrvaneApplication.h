@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <memory>
-#include <mutex>
 
 class QFinalState;
 class QState;
@@ -21,13 +20,19 @@ class AsyncTaskService;
 }
 
 namespace orvane::common {
+class IAuthenticationService;
+class ILifecycleService;
 class ServerControlService;
+} // namespace orvane::common
+
+namespace orvane::client::core {
+class IMainWindow;
 }
 
 namespace orvane::client {
 
 class ILoginDialog;
-class IPushChannelControl;
+class ReconnectionController;
 class ResourceStylesheetLoader;
 class ServerProbe;
 class SingleInstanceGuard;
@@ -98,6 +103,9 @@ private:
     void finishShutdown();
     void closeMessageBoxesOnDisconnect();
     void onNumberOfTasksChanged(int tasks, int runningTasks);
+    // The authentication proxy; null (with a warning) while none is bound.
+    std::shared_ptr<common::IAuthenticationService> authentication();
+    void setUpReconnection();
     void onTerminationSignal(int signalNumber);
     void deliverTerminationRequest();
     QString pendingShutdownConditions() const;
@@ -105,15 +113,12 @@ private:
 
     static constexpr int ShutdownWaitLimitMs = 15000;
 
-    int reconnectInterval = 5000;
-    int reconnectTimeout = 300000;
-    bool reconnectEnabled = true;
-    QTimer* reconnectAttemptTimer = nullptr;
-    QTimer* reconnectTimeoutTimer = nullptr;
-    std::recursive_mutex reconnectMutex;
-    bool reconnectRunning = false;
+    ReconnectionController* reconnection = nullptr;
+    std::shared_ptr<core::IMainWindow> mainWindow;
+    std::shared_ptr<common::IAuthenticationService> authenticationService;
+    QState* serverFunctioningState = nullptr;
     bool serverLogoutSkipped = false;
-    std::shared_ptr<IPushChannelControl> lifecycleService;
+    std::shared_ptr<common::ILifecycleService> lifecycleService;
     std::shared_ptr<sqnd::common::AsyncTaskService> taskService;
     std::shared_ptr<common::ServerControlService> serverControlService;
     std::shared_ptr<ResourceStylesheetLoader> stylesheetLoader;

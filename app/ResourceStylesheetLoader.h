@@ -1,12 +1,14 @@
 #pragma once
 
+#include "libs/core/IStylesheetLoader.h"
+
 #include <QObject>
 #include <QString>
 
 namespace orvane::client {
 
 // Supplies the application style sheet from the embedded resources.
-class ResourceStylesheetLoader : public QObject
+class ResourceStylesheetLoader : public QObject, public core::IStylesheetLoader
 {
     Q_OBJECT
 public:

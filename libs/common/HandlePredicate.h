@@ -5,7 +5,8 @@
 namespace orvane::common {
 
 // A predicate over the links of a relation handle H: it sees the linked entity's fields and
-// the relation's own fields.
+// the relation's own fields. H is a handle of a relation class (DoorReaderRelation::ReadersHandle),
+// whose Type is the context that Predicate::inContext takes.
 template<class H>
 class HandlePredicate : public Predicate
 {
@@ -21,6 +22,8 @@ public:
         : Predicate(predicate)
     {
     }
+
+    static constexpr int handleType() { return static_cast<int>(H::Type); }
 };
 
 } // namespace orvane::common

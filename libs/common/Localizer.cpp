@@ -32,7 +32,10 @@ QLocale Localizer::getLocaleForLanguageKey(const QString& key)
 
 QString Localizer::getNativeCapitalizedForLanguageKey(const QString& key)
 {
-    QString name = getLocaleForLanguageKey(key).nativeLanguageName();
+    const QLocale locale = getLocaleForLanguageKey(key);
+    // The locale data names English after its default country ("American English"); the
+    // language itself is meant.
+    QString name = locale.language() == QLocale::English ? QStringLiteral("English") : locale.nativeLanguageName();
     if (!name.isEmpty())
         name[0] = name.at(0).toUpper();
     return name;

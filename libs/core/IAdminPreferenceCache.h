@@ -22,6 +22,12 @@ public:
     virtual bool getHelpState() const = 0;
     virtual void setHelpState(bool state) = 0;
     virtual QMap<QString, QString> getStoredMap(int kind) const = 0;
+    virtual QString getFullName() const = 0;
+    virtual void setFullName(QString fullName) = 0;
+    virtual void setEmail(QString email) = 0;
+    // Display name of the interface language ("English", "Magyar"); empty when none was chosen.
+    virtual QString getLanguage() const = 0;
+    virtual void setLanguage(QString language) = 0;
 };
 
 } // namespace orvane::client::core

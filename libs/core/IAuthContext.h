@@ -5,6 +5,8 @@
 #include "libs/core/CallerContext.h"
 #include "libs/core/Privilege.h"
 
+#include <QString>
+
 namespace orvane::client::core {
 
 // The logged-in operator: privileges, company and caller context.
@@ -20,6 +22,13 @@ public:
     // Whether the session may end now (nothing of the session objects to it).
     virtual bool canEndSession() = 0;
     virtual common::CallerContext getCallerContext() const = 0;
+    // The name the operator logged in with.
+    virtual QString getUserName() const = 0;
+    // Fills the context when a session opens: the token and login name, the administrator group,
+    // the three operator details of the login response and the chosen company.
+    virtual void setLoginData(QString token, QString loginName, int adminGroupId, QString adminGroupName,
+                              QString sessionInfo1, QString sessionInfo2, QString sessionInfo3, int companyId,
+                              QString companyName) = 0;
 };
 
 } // namespace orvane::client::core

@@ -18,6 +18,11 @@ public:
 
     explicit Privilege(std::type_index type);
     explicit Privilege(Special special);
+    // The privilege of the given name, as the server sends it.
+    explicit Privilege(QString name_)
+        : name(std::move(name_))
+    {
+    }
     Privilege(const Privilege&) = default;
     Privilege& operator=(const Privilege&) = default;
 
@@ -25,6 +30,7 @@ public:
 
     bool operator==(const Privilege& other) const { return name == other.name; }
     bool operator!=(const Privilege& other) const { return name != other.name; }
+    bool operator<(const Privilege& other) const { return name < other.name; }
 
 private:
     QString name;

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_ACUAntiPassbackAreaReadersRelation(FIELD, HANDLE) \
+    HANDLE(AntiPassbackArea, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ACUAntiPassbackAreaReadersRelation, 165, AntiPassbackAreaACU, Reader, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ACUAntiPassbackAreaReadersRelation, 165, AntiPassbackAreaACU, Reader, ORVANE_DB_ROW_ACUAntiPassbackAreaReadersRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,9 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_ACUAntiPassbackAreaRelation(FIELD, LINK) \
-    FIELD(int, Group)
+#define ORVANE_DB_ROW_ACUAntiPassbackAreaRelation(FIELD, HANDLE) \
+    FIELD(int, Group)                                            \
+    HANDLE(AntiPassbackAreas, Second)
 
 namespace orvane::db {
 

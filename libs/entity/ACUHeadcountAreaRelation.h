@@ -2,8 +2,9 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_ACUHeadcountAreaRelation(FIELD, LINK) \
-    FIELD(int, Group)
+#define ORVANE_DB_ROW_ACUHeadcountAreaRelation(FIELD, HANDLE) \
+    FIELD(int, Group)                                         \
+    HANDLE(HeadcountAreas, Second)
 
 namespace orvane::db {
 

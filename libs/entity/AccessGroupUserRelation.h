@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_AccessGroupUserRelation(FIELD, HANDLE) \
+    HANDLE(AccessGroup, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(AccessGroupUserRelation, 12, AccessGroup, User, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(AccessGroupUserRelation, 12, AccessGroup, User, ORVANE_DB_ROW_AccessGroupUserRelation)
 
 } // namespace orvane::db

@@ -7,7 +7,7 @@
 #define ORVANE_DB_ROW_AdminGroup(FIELD, LINK)                                               \
     FIELD(QString, Name)                                                                    \
     FIELD(bool, HasAllPrivileges)                                                           \
-    LINK(Many, Administrators, Administrator, Administrator, AdminGroupRelation, First)     \
+    LINK(Many, Administrators, Administrator, Administrator, AdminGroupRelation, Second)     \
     LINK(Many, Privileges, Privilege, AdminPrivilege, AdminGroupsPrivilegesRelation, First)
 
 namespace orvane::db {

@@ -2,11 +2,12 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_AdminGroupRelation(FIELD, LINK) \
-    FIELD(bool, IsSuspended)
+#define ORVANE_DB_ROW_AdminGroupRelation(FIELD, HANDLE) \
+    FIELD(bool, IsSuspended)                            \
+    HANDLE(AdminGroups, Second)
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(AdminGroupRelation, 21, AdminGroup, Administrator, ORVANE_DB_ROW_AdminGroupRelation)
+ORVANE_DB_RELATION(AdminGroupRelation, 21, Administrator, AdminGroup, ORVANE_DB_ROW_AdminGroupRelation)
 
 } // namespace orvane::db

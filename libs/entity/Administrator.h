@@ -12,7 +12,7 @@
     FIELD(QDateTime, LastLogin)                                                                                                  \
     FIELD(QString, ExternalId)                                                                                                   \
     FIELD(QDateTime, LockoutEnds)                                                                                                \
-    LINK(Many, AdminGroups, AdminGroup, AdminGroup, AdminGroupRelation, Second)                                                  \
+    LINK(Many, AdminGroups, AdminGroup, AdminGroup, AdminGroupRelation, First)                                                  \
     LINK(Many, ExecutableDisasterPlans, ExecutableDisasterPlan, DisasterPlan, DisasterPlanExecutorAdministratorRelation, Second)
 
 namespace orvane::db {

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CertificateTypeExceptionUsersRelation, 530, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CertificateTypeExceptionUsersRelation, 530, CertificateType, User, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

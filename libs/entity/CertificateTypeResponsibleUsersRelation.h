@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CertificateTypeResponsibleUsersRelation, 457, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CertificateTypeResponsibleUsersRelation, 457, CertificateType, User, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(CompanyCalendarWorktimeTerminalsRelation, 473, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(CompanyCalendarWorktimeTerminalsRelation, 473, WorktimeTerminal, CompanyCalendar, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

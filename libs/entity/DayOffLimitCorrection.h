@@ -2,9 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 #include "libs/entity/BalancePeriodDayOffLimitCorrectionsRelation.h"
+#include "libs/entity/DayOffLimitCorrectionDayOffTypeRelation.h"
 
 #define ORVANE_DB_ROW_DayOffLimitCorrection(FIELD, LINK)                                                        \
-    LINK(One, BalancePeriod, BalancePeriod, BalancePeriod, BalancePeriodDayOffLimitCorrectionsRelation, Second)
+    LINK(One, BalancePeriod, BalancePeriod, BalancePeriod, BalancePeriodDayOffLimitCorrectionsRelation, Second) \
+    LINK(One, DayOffType, DayOffType, DayOffType, DayOffLimitCorrectionDayOffTypeRelation, First)
 
 namespace orvane::db {
 

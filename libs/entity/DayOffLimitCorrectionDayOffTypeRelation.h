@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DayOffLimitCorrectionDayOffTypeRelation, 337, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DayOffLimitCorrectionDayOffTypeRelation, 337, DayOffLimitCorrection, DayOffType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,9 +2,10 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_DayOffTypeUserRelation(FIELD, LINK) \
-    FIELD(int, Year)                                      \
-    FIELD(int, YearLimit)
+#define ORVANE_DB_ROW_DayOffTypeUserRelation(FIELD, HANDLE) \
+    FIELD(int, Year)                                        \
+    FIELD(int, YearLimit)                                   \
+    HANDLE(DayOffTypes, First)
 
 namespace orvane::db {
 

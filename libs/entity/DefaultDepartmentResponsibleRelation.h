@@ -2,11 +2,12 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_DefaultDepartmentResponsibleRelation(FIELD, LINK) \
-    FIELD(int, ApprovalLevel)
+#define ORVANE_DB_ROW_DefaultDepartmentResponsibleRelation(FIELD, HANDLE) \
+    FIELD(int, ApprovalLevel)                                             \
+    HANDLE(ResponsibleUsers, First)
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DefaultDepartmentResponsibleRelation, 558, Entity, Entity, ORVANE_DB_ROW_DefaultDepartmentResponsibleRelation)
+ORVANE_DB_RELATION(DefaultDepartmentResponsibleRelation, 558, User, WorktimeWebConfig, ORVANE_DB_ROW_DefaultDepartmentResponsibleRelation)
 
 } // namespace orvane::db

@@ -10,8 +10,8 @@
 #define ORVANE_DB_ROW_Department(FIELD, LINK)                                                         \
     FIELD(QString, Name)                                                                              \
     FIELD(QString, FullPath)                                                                          \
-    LINK(Many, Users, User, User, DepartmentUserRelation, First)                                      \
-    LINK(Many, ResponsibleUsers, ResponsibleUser, User, DepartmentResponsibleUserRelation, First)     \
+    LINK(Many, Users, User, User, DepartmentUserRelation, Second)                                      \
+    LINK(Many, ResponsibleUsers, ResponsibleUser, User, DepartmentResponsibleUserRelation, Second)     \
     LINK(Many, Administrators, Administrator, Administrator, DepartmentAdministratorsRelation, First) \
     LINK(One, Parent, Parent, Department, DepartmentParentRelation, First)                            \
     LINK(Many, SubDepartments, SubDepartment, Department, DepartmentSubDepartmentsRelation, First)

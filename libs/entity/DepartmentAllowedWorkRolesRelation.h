@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DepartmentAllowedWorkRolesRelation, 1005, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DepartmentAllowedWorkRolesRelation, 1005, Department, WorkRole, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

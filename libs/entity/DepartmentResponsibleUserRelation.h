@@ -2,12 +2,13 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_DepartmentResponsibleUserRelation(FIELD, LINK) \
-    FIELD(int, ApprovalLevel)                                        \
-    FIELD(int, AccessLevel)
+#define ORVANE_DB_ROW_DepartmentResponsibleUserRelation(FIELD, HANDLE) \
+    FIELD(int, ApprovalLevel)                                          \
+    FIELD(int, AccessLevel)                                            \
+    HANDLE(ResponsibleUsers, First)
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DepartmentResponsibleUserRelation, 46, Department, User, ORVANE_DB_ROW_DepartmentResponsibleUserRelation)
+ORVANE_DB_RELATION(DepartmentResponsibleUserRelation, 46, User, Department, ORVANE_DB_ROW_DepartmentResponsibleUserRelation)
 
 } // namespace orvane::db

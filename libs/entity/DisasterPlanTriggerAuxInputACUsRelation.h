@@ -2,8 +2,9 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_DisasterPlanTriggerAuxInputACUsRelation(FIELD, LINK) \
-    FIELD(int, Mask)
+#define ORVANE_DB_ROW_DisasterPlanTriggerAuxInputACUsRelation(FIELD, HANDLE) \
+    FIELD(int, Mask)                                                         \
+    HANDLE(DisasterPlanToTrigger, First)
 
 namespace orvane::db {
 

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DisasterPlansSpecialCardReadersRelation, 251, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DisasterPlansSpecialCardReadersRelation, 251, DisasterPlan, Reader, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DisasterPlansSpecialCardsRelation, 253, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DisasterPlansSpecialCardsRelation, 253, DisasterPlan, CardType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(DisasterPlansThreatCodeReaderRelation, 252, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(DisasterPlansThreatCodeReaderRelation, 252, DisasterPlan, Reader, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

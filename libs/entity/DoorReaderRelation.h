@@ -2,8 +2,9 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_DoorReaderRelation(FIELD, LINK) \
-    FIELD(int, Direction)
+#define ORVANE_DB_ROW_DoorReaderRelation(FIELD, HANDLE) \
+    FIELD(int, Direction)                               \
+    HANDLE(Readers, Second)
 
 namespace orvane::db {
 

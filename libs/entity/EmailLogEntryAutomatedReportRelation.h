@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_EmailLogEntryAutomatedReportRelation(FIELD, HANDLE) \
+    HANDLE(EmailLogEntries, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(EmailLogEntryAutomatedReportRelation, 1008, EmailLogEntry, AutomatedReportLogEntry, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(EmailLogEntryAutomatedReportRelation, 299, EmailLogEntry, AutomatedReportLogEntry, ORVANE_DB_ROW_EmailLogEntryAutomatedReportRelation)
 
 } // namespace orvane::db

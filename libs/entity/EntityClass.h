@@ -5,6 +5,7 @@
 #include "libs/common/SubjectField.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityLinks.h"
+#include "libs/entity/HandleType.h"
 #include "libs/entity/Relation.h"
 
 #include <QDate>
@@ -70,6 +71,16 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
 #define ORVANE_DB_RELATION_FIELD(Type, Name)                                                               \
     inline static const ::orvane::common::Field Name{QStringLiteral(#Name), ::orvane::common::Field::Scope::Relation}; \
     ORVANE_DB_FIELD_ACCESSORS(Type, Name)
+
+// A relation row's HANDLE(Name, End) gives the nested type Name##Handle: the entities on End
+// (First or Second) as the link Name of the entity on the other end reaches them.
+#define ORVANE_DB_RELATION_HANDLE(Name, End)                                                              \
+    struct Name##Handle                                                                                   \
+    {                                                                                                     \
+        static constexpr ::orvane::db::links::Side end = ::orvane::db::links::Side::End;                  \
+        static constexpr ::orvane::db::HandleType Type =                                                  \
+            ::orvane::db::handleTypeOf(TypeId, ::orvane::db::links::Side::End == ::orvane::db::links::Side::First); \
+    };
 
 #define ORVANE_DB_NO_FIELD(Type, Name)
 #define ORVANE_DB_NO_LINK(Cardinality, Name, Singular, Target, RelationClass, Position)
@@ -251,7 +262,7 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
     };
 
 // A relation class linking a First entity to a Second entity, with the relation type id
-// TypeNumber and the row ROW (fields only).
+// TypeNumber and the row ROW (fields and handles).
 #define ORVANE_DB_RELATION(Class, TypeNumber, First, Second, ROW)                                         \
     class First;                                                                                          \
     class Second;                                                                                         \
@@ -271,7 +282,7 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
         }                                                                                                 \
         std::shared_ptr<::orvane::db::Relation> clone() const override { return std::make_shared<Class>(*this); } \
                                                                                                           \
-        ROW(ORVANE_DB_RELATION_FIELD, ORVANE_DB_NO_LINK)                                                  \
+        ROW(ORVANE_DB_RELATION_FIELD, ORVANE_DB_RELATION_HANDLE)                                          \
     };
 
 // A row without fields or links.

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(EvacuationAreaNotifyAdminsRelation, 208, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(EvacuationAreaNotifyAdminsRelation, 208, EvacuationArea, AdminGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

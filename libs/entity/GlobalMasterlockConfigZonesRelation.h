@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_GlobalMasterlockConfigZonesRelation(FIELD, HANDLE) \
+    HANDLE(Zones, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(GlobalMasterlockConfigZonesRelation, 74, MasterlockConfigGlobal, AccessZone, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(GlobalMasterlockConfigZonesRelation, 74, MasterlockConfigGlobal, AccessZone, ORVANE_DB_ROW_GlobalMasterlockConfigZonesRelation)
 
 } // namespace orvane::db

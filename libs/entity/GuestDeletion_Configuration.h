@@ -1,9 +1,11 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/GuestDeletion_ConfigurationGuestTypeRelation.h"
 
-#define ORVANE_DB_ROW_GuestDeletion_Configuration(FIELD, LINK) \
-    FIELD(QString, Name)
+#define ORVANE_DB_ROW_GuestDeletion_Configuration(FIELD, LINK)                                        \
+    FIELD(QString, Name)                                                                              \
+    LINK(Many, GuestTypes, GuestType, GuestType, GuestDeletion_ConfigurationGuestTypeRelation, First)
 
 namespace orvane::db {
 

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(GuestDeletion_ConfigurationGuestTypeRelation, 537, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(GuestDeletion_ConfigurationGuestTypeRelation, 537, GuestDeletion_Configuration, GuestType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

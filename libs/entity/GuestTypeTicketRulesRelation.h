@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_GuestTypeTicketRulesRelation(FIELD, HANDLE) \
+    HANDLE(TicketRules, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(GuestTypeTicketRulesRelation, 1045, GuestType, TicketRule, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(GuestTypeTicketRulesRelation, 1045, GuestType, TicketRule, ORVANE_DB_ROW_GuestTypeTicketRulesRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_ManagedCompanyReadersRelation(FIELD, HANDLE) \
+    HANDLE(ManagedCompanies, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ManagedCompanyReadersRelation, 1011, ManagedCompany, Reader, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ManagedCompanyReadersRelation, 1011, ManagedCompany, Reader, ORVANE_DB_ROW_ManagedCompanyReadersRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_ManagedCompanyZonesRelation(FIELD, HANDLE) \
+    HANDLE(ManagedCompanies, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(ManagedCompanyZonesRelation, 1012, ManagedCompany, AccessZone, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(ManagedCompanyZonesRelation, 1012, ManagedCompany, AccessZone, ORVANE_DB_ROW_ManagedCompanyZonesRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_OvertimeScheduleAffectedUserRelation(FIELD, HANDLE) \
+    HANDLE(OvertimeSchedules, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(OvertimeScheduleAffectedUserRelation, 1033, OvertimeSchedule, User, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(OvertimeScheduleAffectedUserRelation, 442, OvertimeSchedule, User, ORVANE_DB_ROW_OvertimeScheduleAffectedUserRelation)
 
 } // namespace orvane::db

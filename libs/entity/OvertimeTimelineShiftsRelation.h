@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_OvertimeTimelineShiftsRelation(FIELD, HANDLE) \
+    HANDLE(Shifts, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(OvertimeTimelineShiftsRelation, 352, OvertimeTimeline, WorktimeShift, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(OvertimeTimelineShiftsRelation, 352, OvertimeTimeline, WorktimeShift, ORVANE_DB_ROW_OvertimeTimelineShiftsRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_PatrolRouteGuardGroupsRelation(FIELD, HANDLE) \
+    HANDLE(GuardGroups, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(PatrolRouteGuardGroupsRelation, 106, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(PatrolRouteGuardGroupsRelation, 106, PatrolRoute, AccessGroup, ORVANE_DB_ROW_PatrolRouteGuardGroupsRelation)
 
 } // namespace orvane::db

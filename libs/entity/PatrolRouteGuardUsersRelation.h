@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_PatrolRouteGuardUsersRelation(FIELD, HANDLE) \
+    HANDLE(GuardUsers, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(PatrolRouteGuardUsersRelation, 107, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(PatrolRouteGuardUsersRelation, 107, PatrolRoute, User, ORVANE_DB_ROW_PatrolRouteGuardUsersRelation)
 
 } // namespace orvane::db

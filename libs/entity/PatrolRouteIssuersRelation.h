@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(PatrolRouteIssuersRelation, 288, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(PatrolRouteIssuersRelation, 288, PatrolRoute, Administrator, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_QRPrint_ConfigurationACURelation(FIELD, HANDLE) \
+    FIELD(int, TriggerAux)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(QRPrint_ConfigurationACURelation, 517, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(QRPrint_ConfigurationACURelation, 517, QRPrint_Configuration, ACU, ORVANE_DB_ROW_QRPrint_ConfigurationACURelation)
 
 } // namespace orvane::db

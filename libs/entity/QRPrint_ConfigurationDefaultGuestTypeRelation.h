@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(QRPrint_ConfigurationDefaultGuestTypeRelation, 518, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(QRPrint_ConfigurationDefaultGuestTypeRelation, 518, QRPrint_Configuration, GuestType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(QRPrint_ConfigurationResponsibleAdministratorsRelation, 523, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(QRPrint_ConfigurationResponsibleAdministratorsRelation, 523, QRPrint_Configuration, Administrator, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

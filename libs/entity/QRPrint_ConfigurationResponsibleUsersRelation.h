@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(QRPrint_ConfigurationResponsibleUsersRelation, 524, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(QRPrint_ConfigurationResponsibleUsersRelation, 524, QRPrint_Configuration, User, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

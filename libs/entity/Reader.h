@@ -13,6 +13,7 @@
 #include "libs/entity/ReaderACURelation.h"
 #include "libs/entity/ReaderPrivilegesRelation.h"
 #include "libs/entity/ReaderSupportedCardTypesRelation.h"
+#include "libs/entity/Truck_LPRChannelReadersRelation.h"
 
 #define ORVANE_DB_ROW_Reader(FIELD, LINK)                                                                          \
     FIELD(QString, Name)                                                                                           \
@@ -28,7 +29,6 @@
     FIELD(bool, IsThreatcodeEnabled)                                                                               \
     FIELD(bool, DefaultBruteforceProtectionEnabled)                                                                \
     FIELD(bool, IsBruteforceProtectionEnabled)                                                                     \
-    FIELD(int, LprChannelCount)                                                                                    \
     FIELD(int, BeepConfig)                                                                                         \
     FIELD(bool, MustEnterActivityCode)                                                                             \
     FIELD(bool, DontReportUnknownCards)                                                                            \
@@ -44,7 +44,8 @@
     LINK(Many, AccessPrivileges, AccessPrivilege, AccessPrivilege, ReaderPrivilegesRelation, First)                \
     LINK(One, MasterlockConfig, MasterlockConfig, MasterlockConfigACU, ACUMasterlockConfigReadersRelation, Second) \
     LINK(Many, ActivityCodes, ActivityCode, ActivityCodeAssignment, ActivityCodeAssignmentReaderRelation, Second)  \
-    LINK(One, SupportedCardType, SupportedCardType, CardType, ReaderSupportedCardTypesRelation, First)
+    LINK(One, SupportedCardType, SupportedCardType, CardType, ReaderSupportedCardTypesRelation, First)             \
+    LINK(Many, LprChannels, LprChannel, Truck_LPRChannel, Truck_LPRChannelReadersRelation, Second)
 
 namespace orvane::db {
 

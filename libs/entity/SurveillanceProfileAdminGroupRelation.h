@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(SurveillanceProfileAdminGroupRelation, 162, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(SurveillanceProfileAdminGroupRelation, 162, SurveillanceProfile, AdminGroup, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_SurveillanceProfileCameraRelation(FIELD, HANDLE) \
+    HANDLE(Profiles, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(SurveillanceProfileCameraRelation, 164, SurveillanceProfile, Camera, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(SurveillanceProfileCameraRelation, 164, SurveillanceProfile, Camera, ORVANE_DB_ROW_SurveillanceProfileCameraRelation)
 
 } // namespace orvane::db

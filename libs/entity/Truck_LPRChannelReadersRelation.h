@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_Truck_LPRChannelReadersRelation(FIELD, HANDLE) \
+    HANDLE(LprChannels, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(Truck_LPRChannelReadersRelation, 1015, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(Truck_LPRChannelReadersRelation, 1015, Truck_LPRChannel, Reader, ORVANE_DB_ROW_Truck_LPRChannelReadersRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,9 @@
 
 #include "libs/entity/EntityClass.h"
 
-#define ORVANE_DB_ROW_Truck_TruckUsersRelation(FIELD, LINK) \
-    FIELD(bool, IsPassenger)
+#define ORVANE_DB_ROW_Truck_TruckUsersRelation(FIELD, HANDLE) \
+    FIELD(bool, IsPassenger)                                  \
+    HANDLE(Users, Second)
 
 namespace orvane::db {
 

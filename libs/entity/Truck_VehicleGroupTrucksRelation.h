@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_Truck_VehicleGroupTrucksRelation(FIELD, HANDLE) \
+    HANDLE(VehicleGroup, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(Truck_VehicleGroupTrucksRelation, 282, Truck_VehicleGroup, Truck_Truck, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(Truck_VehicleGroupTrucksRelation, 282, Truck_VehicleGroup, Truck_Truck, ORVANE_DB_ROW_Truck_VehicleGroupTrucksRelation)
 
 } // namespace orvane::db

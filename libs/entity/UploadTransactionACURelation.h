@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UploadTransactionACURelation, 1016, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UploadTransactionACURelation, 1016, UploadTransaction, ACU, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

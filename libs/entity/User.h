@@ -47,7 +47,7 @@
     FIELD(QString, PhotoUrl)                                                                                                             \
     FIELD(bool, IsDeviceManager)                                                                                                         \
     LINK(One, AccessGroup, AccessGroup, AccessGroup, AccessGroupUserRelation, Second)                                                    \
-    LINK(One, Department, Department, Department, DepartmentUserRelation, Second)                                                        \
+    LINK(One, Department, Department, Department, DepartmentUserRelation, First)                                                        \
     LINK(Many, Cards, Card, Card, CardUserRelation, Second)                                                                              \
     LINK(Many, DayOffTypes, DayOffType, DayOffType, DayOffTypeUserRelation, Second)                                                      \
     LINK(Many, WorktimeCorrections, WorktimeCorrection, WorktimeCorrection, UserWorktimeCorrectionsRelation, First)                      \

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserAllowedWorkRolesRelation, 1017, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UserAllowedWorkRolesRelation, 1017, User, WorkRole, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

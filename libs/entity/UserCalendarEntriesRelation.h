@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_UserCalendarEntriesRelation(FIELD, HANDLE) \
+    HANDLE(CalendarEntries, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserCalendarEntriesRelation, 1029, UserCalendar, UserCalendarEntryAbstract, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UserCalendarEntriesRelation, 138, UserCalendar, UserCalendarEntryAbstract, ORVANE_DB_ROW_UserCalendarEntriesRelation)
 
 } // namespace orvane::db

@@ -7,6 +7,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserCalendarLockerAdminRelation, 356, Entity, Entity, ORVANE_DB_ROW_UserCalendarLockerAdminRelation)
+ORVANE_DB_RELATION(UserCalendarLockerAdminRelation, 356, Administrator, UserCalendarLocking, ORVANE_DB_ROW_UserCalendarLockerAdminRelation)
 
 } // namespace orvane::db

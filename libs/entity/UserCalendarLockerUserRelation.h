@@ -7,6 +7,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserCalendarLockerUserRelation, 357, Entity, Entity, ORVANE_DB_ROW_UserCalendarLockerUserRelation)
+ORVANE_DB_RELATION(UserCalendarLockerUserRelation, 357, User, UserCalendarLocking, ORVANE_DB_ROW_UserCalendarLockerUserRelation)
 
 } // namespace orvane::db

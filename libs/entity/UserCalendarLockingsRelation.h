@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(UserCalendarLockingsRelation, 358, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(UserCalendarLockingsRelation, 358, UserCalendar, UserCalendarLocking, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorkRoleCertRequirementRelation, 1019, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorkRoleCertRequirementRelation, 1019, WorkRole, CertificateType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_WorkRoleDefaultRequirementRelation(FIELD, HANDLE) \
+    FIELD(int, Weekdays)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorkRoleDefaultRequirementRelation, 1020, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorkRoleDefaultRequirementRelation, 1020, WorkRole, WorkResourcesTemplate, ORVANE_DB_ROW_WorkRoleDefaultRequirementRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_WorkTimelineGroupArrivalTerminalRelation(FIELD, HANDLE) \
+    HANDLE(ArrivalTerminals, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorkTimelineGroupArrivalTerminalRelation, 303, WorktimeTerminal, WorkTimelineGroup, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorkTimelineGroupArrivalTerminalRelation, 303, WorktimeTerminal, WorkTimelineGroup, ORVANE_DB_ROW_WorkTimelineGroupArrivalTerminalRelation)
 
 } // namespace orvane::db

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_WorkTimelineGroupLeaveReaderRelation(FIELD, HANDLE) \
+    HANDLE(LeaveReaders, First)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorkTimelineGroupLeaveReaderRelation, 226, Reader, WorkTimelineGroup, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorkTimelineGroupLeaveReaderRelation, 226, Reader, WorkTimelineGroup, ORVANE_DB_ROW_WorkTimelineGroupLeaveReaderRelation)
 
 } // namespace orvane::db

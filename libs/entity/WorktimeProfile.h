@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/ActivityCodeAssignmentProfileRelation.h"
 #include "libs/entity/BalanceRestdayOvertimeTypeRelation.h"
 #include "libs/entity/BalanceWorkdayOvertimeTypeRelation.h"
 #include "libs/entity/CompanyCalendarWorktimeProfilesRelation.h"
@@ -42,7 +43,8 @@
     LINK(One, CompanyCalendar, CompanyCalendar, CompanyCalendar, CompanyCalendarWorktimeProfilesRelation, First)                                                 \
     LINK(One, BalanceWorkdayOvertimeType, BalanceWorkdayOvertimeType, OvertimeType, BalanceWorkdayOvertimeTypeRelation, First)                                   \
     LINK(One, BalanceRestdayOvertimeType, BalanceRestdayOvertimeType, OvertimeType, BalanceRestdayOvertimeTypeRelation, First)                                   \
-    LINK(Many, Users, User, User, UserWorktimeProfileRelation, Second)
+    LINK(Many, Users, User, User, UserWorktimeProfileRelation, Second)                                                                                           \
+    LINK(Many, ActivityCodes, ActivityCode, ActivityCodeAssignment, ActivityCodeAssignmentProfileRelation, Second)
 
 namespace orvane::db {
 

@@ -2,8 +2,11 @@
 
 #include "libs/entity/EntityClass.h"
 
+#define ORVANE_DB_ROW_WorktimeProfileShiftsRelation(FIELD, HANDLE) \
+    HANDLE(Shifts, Second)
+
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeProfileShiftsRelation, 152, WorktimeProfile, WorktimeShift, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeProfileShiftsRelation, 152, WorktimeProfile, WorktimeShift, ORVANE_DB_ROW_WorktimeProfileShiftsRelation)
 
 } // namespace orvane::db

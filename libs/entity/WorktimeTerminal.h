@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
+#include "libs/entity/CompanyCalendarWorktimeTerminalsRelation.h"
 #include "libs/entity/EvacuationAreaTerminalsRelation.h"
 #include "libs/entity/MapTerminalRelation.h"
 #include "libs/entity/WorktimeTerminalCameraRelation.h"
@@ -22,7 +23,8 @@
     LINK(One, EvacuationArea, EvacuationArea, EvacuationArea, EvacuationAreaTerminalsRelation, Second)                                           \
     LINK(Many, TerminalOverrideConfigs, TerminalOverrideConfig, WorktimeTerminalOverrideConfig, WorktimeTerminalOverrideConfigsRelation, Second) \
     LINK(Many, Triggered, Triggered, Reader, WorktimeTerminalTriggeredReadersRelation, Second)                                                   \
-    LINK(Many, Cameras, Camera, Camera, WorktimeTerminalCameraRelation, First)
+    LINK(Many, Cameras, Camera, Camera, WorktimeTerminalCameraRelation, First)                                                                   \
+    LINK(One, CompanyCalendar, CompanyCalendar, CompanyCalendar, CompanyCalendarWorktimeTerminalsRelation, First)
 
 namespace orvane::db {
 

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeTerminalOverrideConfigActivityCodesRelation, 504, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeTerminalOverrideConfigActivityCodesRelation, 504, WorktimeTerminalOverrideConfig, ActivityCode, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

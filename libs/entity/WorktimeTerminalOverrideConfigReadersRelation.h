@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeTerminalOverrideConfigReadersRelation, 506, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeTerminalOverrideConfigReadersRelation, 506, Reader, WorktimeTerminalOverrideConfig, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeWebConfigAllowedDayOffsRelation, 373, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeWebConfigAllowedDayOffsRelation, 373, WorktimeWebConfig, DayOffType, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

@@ -4,6 +4,6 @@
 
 namespace orvane::db {
 
-ORVANE_DB_RELATION(WorktimeWebConfigCustomActivityCodesRelation, 278, Entity, Entity, ORVANE_DB_EMPTY_ROW)
+ORVANE_DB_RELATION(WorktimeWebConfigCustomActivityCodesRelation, 278, WorktimeWebConfig, ActivityCode, ORVANE_DB_EMPTY_ROW)
 
 } // namespace orvane::db

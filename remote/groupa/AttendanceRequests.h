@@ -21,6 +21,7 @@
     REQUEST("AttendanceAPIService", createTestDatabase, None, (Context, context)) \
     REQUEST("AttendanceAPIService", ensurePermanentCache, None, (QDate, ensureAfterThisDate), (IntList, userIds), (Context, context)) \
     REQUEST("AttendanceAPIService", exportAvailableDayoff, None, (common::ExportFormats, formats), (int, year), (IntList, userIds), (IntList, departmentIds), (bool, includeDeletedUsers), (Context, context)) \
+    REQUEST("AttendanceAPIService", exportShiftCalendar, None, (common::ExportFormats, format), (common::WorkShiftExportFormat, shiftFormat), (QDate, from), (QDate, to), (IntList, userIds), (Context, context), (UserShiftsOrderingList, orderingList)) \
     REQUEST("AttendanceAPIService", exportWorktimeData, None, (common::WorktimeReportParams, params), (common::ExportFormats, formats), (Context, context)) \
     REQUEST("AttendanceAPIService", flushWorktimeCache, None, (Context, context)) \
     REQUEST("AttendanceAPIService", generateTestEvents, None, (Context, context), (IntList, userIds), (QDate, fromDate), (QDate, toDate), (common::EventGenerationSchema, generationSchema)) \
@@ -57,6 +58,7 @@
     REQUEST("AttendanceAPIService", getDataForReportExport, None, (Context, context), (SavedFilterTypeList, requestedFilters)) \
     REQUEST("AttendanceAPIService", getDataForReportFilters, None, (Context, context), (SavedFilterTypeList, requestedFilters)) \
     REQUEST("AttendanceAPIService", getDataForShiftCalendarTab, None, (Context, context)) \
+    REQUEST("AttendanceAPIService", getDataForTakeDayOffDialog, None, (DateNumbersByKey, userIdsAndDates), (int, dayOffTypeId), (QDate, referenceData), (Context, context), (OptDayOffEntriesByUser, pendingDayOffsByUser), (OptIntSet, deletedDayOffIds)) \
     REQUEST("AttendanceAPIService", getDataForTerminalsPage, None, (Context, context)) \
     REQUEST("AttendanceAPIService", getDataForUserCalendarTab, None, (Context, context)) \
     REQUEST("AttendanceAPIService", getDataForUserCalendarWidget, None, (int, userId), (Context, context)) \
@@ -71,8 +73,10 @@
     EMPTY("AttendanceAPIService", getInducedFailPoints) \
     REQUEST("AttendanceAPIService", getLockedUsersOnInterval, None, (IntList, userIds), (QDate, fromDate), (QDate, toDate), (IntPairList, newLockings), (Context, context)) \
     REQUEST("AttendanceAPIService", getOvertimeReferencesMap, None, (Context, context)) \
-    REQUEST("AttendanceAPIService", getProjectionForWorktimeProfilesTab, None, (Context, context), (IntList, userIds), (IntList, departmentIds), (bool, showNullDepartment), (IntList, profileIds), (bool, showNullProfile), (OptIntPair, limit), (QStringList, order), (OptDateTimeNow, date)) \
+    REQUEST("AttendanceAPIService", getProjectionForWorktimeProfilesTab, None, (Context, context), (IntList, userIds), (IntList, departmentIds), (bool, showNullDepartment), (IntList, profileIds), (bool, showNullProfile), (OptIntPair, limit), (WorktimeUsersOrderingList, order), (OptDateTimeNow, date)) \
     REQUEST("AttendanceAPIService", getShiftDataForCalendarTab, None, (common::WorktimeReportParams, params), (Context, context)) \
+    REQUEST("AttendanceAPIService", getUserDataForShiftCalendarTab_1, None, (QDate, from), (QDate, end), (IntList, departments), (bool, withoutDepartment), (IntList, users), (IntList, worktimeProfiles), (bool, withoutWorktimeProfile), (int, pageSize), (int, pageOffset), (Context, context), (UserShiftsOrderingList, orderingList)) \
+    REQUEST("AttendanceAPIService", getUserDataForShiftCalendarTab_2, None, (QDate, from), (QDate, end), (IntList, departments), (bool, withoutDepartment), (IntList, users), (IntList, worktimeProfiles), (bool, withoutWorktimeProfile), (QString, jobTitle), (IntList, hadrellLines), (int, pageSize), (int, pageOffset), (Context, context), (UserShiftsOrderingList, orderingList)) \
     REQUEST("AttendanceAPIService", getWorktimeAggregation, None, (common::WorktimeReportParams, params), (Context, context), (OptVoidCallback, callback)) \
     REQUEST("AttendanceAPIService", getWorktimeBalance, None, (common::WorktimeReportParams, params), (Context, context), (OptVoidCallback, callback)) \
     REQUEST("AttendanceAPIService", getWorktimeData, None, (common::WorktimeReportParams, fullParams), (WorktimeFormatList, requiredFormats), (Context, context), (VoidCallback, holderCallback)) \
@@ -90,6 +94,7 @@
     REQUEST("AttendanceAPIService", resetBalancePeriods, None, (int, periodId), (IntList, userIds), (Context, context)) \
     EMPTY("AttendanceAPIService", runCacheDiagnostics) \
     REQUEST("AttendanceAPIService", saveDataForAssignWorktimeProfileDialog, None, (DataSetPtr, modifiedData), (DatePair, assignmentRange), (DateRangesByKey, intervalsToDelete), (Context, context)) \
+    REQUEST("AttendanceAPIService", saveDataForAttendanceReportSettingsOptionalColumns, None, (int, profileId), (ReportColumnsByGroup, fixedMap), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForAutomatedReportsDialog, None, (DataSetPtr, modifiedData), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForAvailableDaysOffTab, None, (DataSetPtr, modifiedData), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForBalanceProfilesDialog, None, (DataSetPtr, modifiedData), (Context, context)) \
@@ -105,6 +110,7 @@
     REQUEST("AttendanceAPIService", saveDataForManageWorkRolesDialog, None, (DataSetPtr, modifiedData), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForManageWorktimeSettingsDialog, None, (DataSetPtr, modifiedData), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForOvertimeTypeDialog, None, (DataSetPtr, modifiedData), (Context, context)) \
+    REQUEST("AttendanceAPIService", saveDataForPersonalWebConfigurationDialog, None, (common::PersonalWebConfigData, data), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForReportCorrections, None, (DataSetPtr, modifiedData), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForSavedReports, None, (DataSetPtr, modifiedData), (Context, context)) \
     REQUEST("AttendanceAPIService", saveDataForTerminalsPage, None, (DataSetPtr, modifiedData), (Context, context)) \

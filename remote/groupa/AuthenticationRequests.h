@@ -19,6 +19,7 @@
     REQUEST("AuthenticationService", getManagedCompaniesForAdmin, None, (Context, context)) \
     REQUEST("AuthenticationService", getPrivileges, None, (Context, context)) \
     EMPTY("AuthenticationService", healthCheck) \
+    REQUEST("AuthenticationService", listenToPrivilegeChanges, None, (Context, context), (PrivilegeCallback, callback)) \
     REQUEST("AuthenticationService", loggedInAsDefaultCompany, None, (Context, context)) \
     REQUEST("AuthenticationService", login, Both, (QString, username), (QString, password), (OptInt, companyId)) \
     REQUEST("AuthenticationService", logout, None, (Context, context)) \

@@ -19,7 +19,15 @@
 #include "serialization/records/PatrolTraversalData.h"
 #include "serialization/records/ReleaseNote.h"
 #include "serialization/records/UserLoginResponse.h"
-#include "serialization/records/getProjectionForWorktimeUsersRow.h"
+#include "serialization/records/DayOffLimitInfo.h"
+#include "serialization/records/ImportError.h"
+#include "serialization/records/PersonalWebConfigData.h"
+#include "serialization/records/PrivilegeSet.h"
+#include "serialization/records/WorktimeDataResponse.h"
+#include "libs/entity/AccessZone.h"
+#include "libs/entity/DepartmentAdministratorsRelationAccessLevel.h"
+#include "libs/entity/LatestRepositoryData.h"
+#include "libs/entity/UserQuery.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -46,7 +54,7 @@ using ActivityIntervalsByDay = QMap<QDate, QMap<int, common::ActivityIntervals>>
 using AggregationByDay = QMap<QDate, QMap<int, common::AggregatedWorktime>>;
 using BalanceByDay = QMap<QDate, common::BalanceData>;
 using PendingDayOffs = QPair<QPair<DataSetPtr, QSet<int>>, QMap<int, QList<QPair<int, QDate>>>>;
-using WorktimeUsersPage = QPair<QList<common::getProjectionForWorktimeUsersRow>, int>;
+using WorktimeUsersPage = QPair<QList<db::UserQuery::getProjectionForWorktimeUsersRow>, int>;
 using PatrolTraversals = QPair<QList<common::PatrolTraversalData>, DataSetPtr>;
 using AvailableDayOffImport = QPair<QMap<int, QMap<int, QList<int>>>, QList<int>>;
 using DataSetAndNumber = QPair<DataSetPtr, int>;
@@ -54,6 +62,10 @@ using DataSetAndIds = QPair<DataSetPtr, QList<int>>;
 using DayOffLimitViolations = QPair<DataSetPtr, QMap<int, QMap<int, QList<QDate>>>>;
 using DataSetAndBalances = QPair<DataSetPtr, QMap<int, QMap<QDate, common::BalanceData>>>;
 using PathAccess = QPair<QString, bool>;
+using DataSetAndDayOffLimits = QPair<DataSetPtr, QMap<int, common::DayOffLimitInfo>>;
+using DataSetAndPersonalWebConfig = QPair<DataSetPtr, common::PersonalWebConfigData>;
+using AccessZoneSet = QSet<std::shared_ptr<db::AccessZone>>;
+using LatestRepository = QPair<QString, std::shared_ptr<db::LatestRepositoryData>>;
 
 } // namespace orvane::remote::groupa
 
@@ -91,7 +103,15 @@ using PathAccess = QPair<QString, bool>;
     X(orvane::remote::groupa::DataSetAndIds)                     \
     X(orvane::remote::groupa::DayOffLimitViolations)             \
     X(orvane::remote::groupa::DataSetAndBalances)                \
-    X(orvane::remote::groupa::PathAccess)
+    X(orvane::remote::groupa::PathAccess)                        \
+    X(orvane::db::DepartmentAdministratorsRelationAccessLevel)   \
+    X(orvane::common::ImportError)                               \
+    X(orvane::common::PrivilegeSet)                              \
+    X(orvane::common::WorktimeDataResponse)                      \
+    X(orvane::remote::groupa::DataSetAndDayOffLimits)            \
+    X(orvane::remote::groupa::DataSetAndPersonalWebConfig)       \
+    X(orvane::remote::groupa::AccessZoneSet)                     \
+    X(orvane::remote::groupa::LatestRepository)
 
 #define ORVANE_GA_DECLARE_REPLY_DECODER(...) \
     extern template orvane::remote::Envelope<__VA_ARGS__> orvane::remote::fromJson<orvane::remote::Envelope<__VA_ARGS__>>(const QString&);

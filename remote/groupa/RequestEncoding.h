@@ -2,7 +2,14 @@
 
 #include "libs/common/Callback.h"
 #include "libs/core/CallerContext.h"
+#include "libs/entity/CalendarDayOffEntry.h"
+#include "libs/entity/UserQuery.h"
+#include "libs/entity/WorkTimelineGroup.h"
+#include "serialization/records/ReportColumn.h"
 #include "serialization/values/FieldTable.h"
+
+#include <QList>
+#include <QMap>
 
 #include <QDateTime>
 #include <QString>
@@ -76,6 +83,21 @@ QString encodeFieldTable(const std::function<void(OutputFieldTable&)>& build);
 // The pointer form of a callback: only its token travels; the server names it by that token.
 void saveCallbackPointer(cereal::JSONOutputArchive& ar, const std::shared_ptr<common::ICallback>& callback);
 
+// The pointer form of an entity of exactly the declared class, its own members as "data"; an object
+// of a derived class has no registered form and is refused.
+void saveEntityPointer(cereal::JSONOutputArchive& ar, const std::shared_ptr<db::CalendarDayOffEntry>& entry);
+void saveEntityPointer(cereal::JSONOutputArchive& ar, const std::shared_ptr<db::WorkTimelineGroup>& group);
+
+using DayOffEntryList = QList<std::shared_ptr<db::CalendarDayOffEntry>>;
+using DayOffEntriesByUser = QMap<int, DayOffEntryList>;
+using ReportColumnsByGroup = QMap<std::shared_ptr<db::WorkTimelineGroup>, QMap<common::ReportColumn, int>>;
+
+// Into the started node: one member per user id in ascending order, each an array of entry pointers.
+void saveIntKeyedMap(cereal::JSONOutputArchive& ar, const DayOffEntriesByUser& map);
+// Into the started node: an array of {"key": group pointer, "value": [{"key": column, "value": n}]}
+// items, one per group and value in the map's order.
+void saveMapItems(cereal::JSONOutputArchive& ar, const ReportColumnsByGroup& map);
+
 namespace request_detail {
 
 template<class T>
@@ -88,10 +110,37 @@ struct IsCallbackPointer<std::shared_ptr<common::Callback<P>>> : std::true_type
 };
 
 template<class T>
+struct IsOrderingList : std::false_type
+{
+};
+template<>
+struct IsOrderingList<QList<db::UserQuery::getProjectionForUserShiftsOrdering>> : std::true_type
+{
+};
+template<>
+struct IsOrderingList<QList<db::UserQuery::getProjectionForWorktimeUsersOrdering>> : std::true_type
+{
+};
+
+template<class T>
 void writeMemberValue(cereal::JSONOutputArchive& ar, const char* name, const T& value)
 {
     ar.setNextName(name);
-    if constexpr (std::is_same_v<T, common::CallerContext>) {
+    if constexpr (IsOrderingList<T>::value) {
+        // each term as its text
+        QStringList texts;
+        for (const auto& term : value)
+            texts << term.text();
+        serialization::writeValue(ar, texts);
+    } else if constexpr (std::is_same_v<T, DayOffEntriesByUser>) {
+        ar.startNode();
+        saveIntKeyedMap(ar, value);
+        ar.finishNode();
+    } else if constexpr (std::is_same_v<T, ReportColumnsByGroup>) {
+        ar.startNode();
+        saveMapItems(ar, value);
+        ar.finishNode();
+    } else if constexpr (std::is_same_v<T, common::CallerContext>) {
         // The server takes the company from the session, never from the body.
         serialization::writeValue(ar, QString());
     } else if constexpr (IsCallbackPointer<T>::value) {

@@ -29,7 +29,7 @@
                                        ORVANE_GA_FE_7, ORVANE_GA_FE_6, ORVANE_GA_FE_5, ORVANE_GA_FE_4,               \
                                        ORVANE_GA_FE_3, ORVANE_GA_FE_2, ORVANE_GA_FE_1)(M, __VA_ARGS__))
 
-#define ORVANE_GA_DECLARE_MEMBER(Type, member) Type member;
+#define ORVANE_GA_DECLARE_MEMBER(Type, member) Type member{};
 #define ORVANE_GA_VISIT_MEMBER(Type, member) visit(#member, member);
 
 #define ORVANE_GA_REQUEST(Service, method, quietness, ...)                                                          \

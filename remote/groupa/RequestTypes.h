@@ -11,6 +11,8 @@
 #include "remote/groupa/WorktimeImportIdentifier.h"
 #include "serialization/records/AccessMapHeaders.h"
 #include "serialization/records/ExportFormats.h"
+#include "serialization/records/PersonalWebConfigData.h"
+#include "serialization/records/PrivilegeSet.h"
 #include "serialization/records/WorkShiftExportFormat.h"
 #include "serialization/records/WorktimeReportParams.h"
 #include "serialization/records/XlsxExportTheme.h"
@@ -60,6 +62,20 @@ using SavedFilterTypePlainList = QList<db::SavedFilterFilterType>;
 using SavedFilterTypeList = OmittedAtDefault<QList<db::SavedFilterFilterType>>;
 using TraversalStatusList = QList<db::PatrolRouteTraversalStatus>;
 using WorktimeLogEventList = QList<db::WorktimeLogEntryEvent>;
+using PrivilegeCallback = std::shared_ptr<common::Callback<common::PrivilegeSet>>;
+using WorktimeUsersOrderingList = QList<db::UserQuery::getProjectionForWorktimeUsersOrdering>;
+using OptDayOffEntriesByUser = OmittedAtDefault<DayOffEntriesByUser>;
+
+// "orderingList": left out while it is the one term the server orders by anyway.
+struct UserShiftsOrderingList : OmittedAtDefault<QList<db::UserQuery::getProjectionForUserShiftsOrdering>>
+{
+    UserShiftsOrderingList()
+        : OmittedAtDefault<QList<db::UserQuery::getProjectionForUserShiftsOrdering>>(
+            {db::UserQuery::getProjectionForUserShiftsOrdering::user_displayName_Ascending})
+    {
+    }
+    using OmittedAtDefault<QList<db::UserQuery::getProjectionForUserShiftsOrdering>>::operator=;
+};
 
 // "date" of the worktime-profiles projection: its default is the moment the record is made, so the
 // member travels in practice on every call.

@@ -4,10 +4,12 @@
 #include "libs/common/AutomatedReportTask.h"
 #include "libs/common/UserDataResponse.h"
 #include "libs/common/WorktimeCacheInconsistency.h"
+#include "serialization/records/DailyWorktimeData.h"
+#include "serialization/records/WorktimeDataResponseBase.h"
 #include "serialization/registry/Registration.h"
 
 // Records filed in DTOSerializers and enumerations filed in EnumSerializers, one row each.
-#define ORVANE_REMOTE_RECORD_TYPES(X) X(AutomatedReportTask)
+#define ORVANE_REMOTE_RECORD_TYPES(X) X(AutomatedReportTask) X(DailyWorktimeData) X(WorktimeDataResponseBase)
 #define ORVANE_REMOTE_ENUM_TYPES(X) X(WorktimeCacheInconsistency)
 
 namespace orvane::remote {

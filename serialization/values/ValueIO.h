@@ -2,7 +2,9 @@
 
 #include "libs/common/DataSet.h"
 #include "libs/serialization/Json.h"
+#include "libs/serialization/PolymorphicPointer.h"
 #include "libs/serialization/SkipValue.h"
+#include "serialization/values/DataSetSerialization.h"
 #include "serialization/values/EnumText.h"
 #include "serialization/values/ScalarValues.h"
 #include "serialization/values/VariantValues.h"
@@ -32,7 +34,54 @@ namespace orvane::serialization {
 void saveDataSetPointer(cereal::JSONOutputArchive& ar, const std::shared_ptr<common::DataSet>& dataSet);
 std::shared_ptr<common::DataSet> loadDataSetPointer(cereal::JSONInputArchive& ar);
 
+// An entity of class T (or of a registered class derived from it) behind a shared pointer, in the
+// polymorphic pointer form; null for "polymorphic_id" 0. Objects are tracked as entities, so an id
+// may name the same object under any entity class.
+template<class T>
+std::shared_ptr<T> loadEntityPointer(cereal::JSONInputArchive& ar)
+{
+    std::uint32_t kind = 0;
+    ar(cereal::make_nvp("polymorphic_id", kind));
+    if (kind == 0)
+        return nullptr;
+    std::shared_ptr<db::Entity> entity;
+    if (kind & sqnd::serialization::ExactTypeBit) {
+        entity = sqnd::serialization::loadPointerWrapper<db::Entity>(
+            ar, [] { return std::shared_ptr<db::Entity>(std::make_shared<T>()); },
+            [](cereal::JSONInputArchive& a, db::Entity& e) { loadEntityMembers(a, e); });
+    } else {
+        entity = sqnd::serialization::loadPolymorphicPointer<db::Entity>(ar); // reads "polymorphic_id" again
+    }
+    auto typed = std::dynamic_pointer_cast<T>(entity);
+    if (entity && !typed)
+        throw cereal::Exception("Entity pointer holds an object of another class: " + std::string(typeid(*entity).name()));
+    return typed;
+}
+
+// The writing side: an object of exactly class T in the exact-type form, one of a derived class
+// through its registration (unregistered classes are refused).
+template<class T>
+void saveEntityPointer(cereal::JSONOutputArchive& ar, const std::shared_ptr<T>& entity)
+{
+    if (entity && typeid(*entity) == typeid(T)) {
+        ar(cereal::make_nvp("polymorphic_id", sqnd::serialization::ExactTypeBit));
+        sqnd::serialization::savePointerWrapper(
+            ar, std::shared_ptr<db::Entity>(entity),
+            [](cereal::JSONOutputArchive& a, const db::Entity& e) { saveEntityMembers(a, e); });
+    } else {
+        sqnd::serialization::savePolymorphicPointer<db::Entity>(ar, entity);
+    }
+}
+
 namespace value_traits {
+template<class T>
+struct IsEntityPointer : std::false_type
+{
+};
+template<class T>
+struct IsEntityPointer<std::shared_ptr<T>> : std::is_base_of<db::Entity, T>
+{
+};
 template<class T, class = void>
 struct IsRecord : std::false_type
 {
@@ -171,6 +220,10 @@ QList<T> readListElements(cereal::JSONInputArchive& ar)
             }
         } else {
             readValue(ar, element);
+            if constexpr (value_traits::IsEntityPointer<T>::value) {
+                if (!element) // a null entity is no member of a collection
+                    continue;
+            }
         }
         list.append(element);
     }
@@ -257,6 +310,10 @@ void writeValue(cereal::JSONOutputArchive& ar, const T& value)
         ar.startNode();
         saveDataSetPointer(ar, value);
         ar.finishNode();
+    } else if constexpr (IsEntityPointer<T>::value) {
+        ar.startNode();
+        saveEntityPointer(ar, value);
+        ar.finishNode();
     } else if constexpr (IsRecord<T>::value) {
         ar.startNode();
         const_cast<T&>(value).serialize(ar);
@@ -342,6 +399,10 @@ void readValue(cereal::JSONInputArchive& ar, T& value)
     } else if constexpr (std::is_same_v<T, std::shared_ptr<common::DataSet>>) {
         ar.startNode();
         value = loadDataSetPointer(ar);
+        ar.finishNode();
+    } else if constexpr (IsEntityPointer<T>::value) {
+        ar.startNode();
+        value = loadEntityPointer<typename T::element_type>(ar);
         ar.finishNode();
     } else if constexpr (IsRecord<T>::value) {
         ar.startNode();

@@ -6,7 +6,7 @@
 #include "libs/core/DisasterNotifier.h"
 #include "libs/core/EventProjection.h"
 #include "libs/core/HistoryNavigationWidget.h"
-#include "libs/core/IAdditionalAPIService.h"
+#include "remote/interfaces/IAdditionalAPIService.h"
 #include "libs/core/IAdminPreferenceCache.h"
 #include "libs/core/IAlertsManager.h"
 #include "libs/core/IAuthContext.h"

@@ -177,7 +177,7 @@ TEST_F(ClientEndToEndTest, WithoutKnownServerTheSelectorShowsAndSigtermEndsClean
 {
     ClientRun run(dir.path());
     run.start(debugRunArguments(run));
-    ASSERT_TRUE(run.waitForError(QStringLiteral("AbstractLoginDialog::reloadRecentDatabases"))) << run.errors().toStdString();
+    ASSERT_TRUE(run.waitForError(QStringLiteral("LIFECYCLE: disconnected entered"))) << run.errors().toStdString();
     ASSERT_TRUE(run.terminate());
     EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.process.exitCode(), 0);
@@ -230,7 +230,7 @@ TEST_F(ClientEndToEndTest, StoppedServerFailsTheProbeAndShowsTheSelector)
     seedKnownServer(dir.path(), port);
     ClientRun run(dir.path());
     run.start(debugRunArguments(run));
-    ASSERT_TRUE(run.waitForError(QStringLiteral("AbstractLoginDialog::reloadRecentDatabases"))) << run.errors().toStdString();
+    ASSERT_TRUE(run.waitForError(QStringLiteral("LIFECYCLE: disconnected entered"))) << run.errors().toStdString();
     ASSERT_TRUE(run.terminate());
     EXPECT_EQ(run.process.exitCode(), 0);
 

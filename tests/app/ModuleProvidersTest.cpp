@@ -1,10 +1,12 @@
 // The module providers as the entry registers them, and the injector built from them.
-#include "app/IPushChannelControl.h"
 #include "app/ModuleProviderRegistration.h"
 #include "app/ResourceStylesheetLoader.h"
 
 #include "libs/common/IThreadWatcherService.h"
 #include "libs/common/ServerControlService.h"
+#include "libs/core/IAdminPreferenceCache.h"
+#include "libs/core/IAuthContext.h"
+#include "libs/core/ServiceKeys.h"
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/MainInjector.h"
 #include "libs/injector/ModuleProviders.h"
@@ -13,6 +15,7 @@
 #include "libs/remote/SignalClient.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
+#include "remote/interfaces/ILifecycleService.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +57,27 @@ TEST_F(ModuleProvidersTest, InjectorOfTheProvidersServesTheStartUpServicesOnce)
               resolveService<orvane::common::ServerControlService>(helper));
     EXPECT_TRUE(resolveService<ResourceStylesheetLoader>(helper));
     EXPECT_TRUE(resolveService<orvane::common::IThreadWatcherService>(helper));
-    const auto channel = resolveService<IPushChannelControl>(helper);
-    ASSERT_TRUE(channel);
-    EXPECT_TRUE(channel->initialize());
+    EXPECT_TRUE(resolveService<RemoteService<orvane::common::ILifecycleService>>(helper));
     helper->eagerlyInjectSingletonScopeServices();
+}
+
+TEST_F(ModuleProvidersTest, SessionServicesLiveForOneSession)
+{
+    registerRemoteModuleProviders();
+    registerClientModuleProvider();
+    const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
+    helper->enterSessionScope();
+    const auto first = resolveService<core::IAuthContext>(helper);
+    first->setLoginData(QStringLiteral("t"), QStringLiteral("admin"), 40, QStringLiteral("Admins"), QStringLiteral("Ada"),
+                        QString(), QString(), 4, QStringLiteral("Acme"));
+    EXPECT_EQ(resolveService<core::IAuthContext>(helper), first);
+    EXPECT_EQ(resolveService<core::IAdminPreferenceCache>(helper)->getDisplayName(), QStringLiteral("Ada"));
+    EXPECT_EQ(first->getCallerContext().companyId_, 4);
+    helper->exitScope();
+
+    helper->enterSessionScope();
+    const auto second = resolveService<core::IAuthContext>(helper);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->getUserName().isEmpty()) << "nothing of the last session is left";
+    helper->exitScope();
 }

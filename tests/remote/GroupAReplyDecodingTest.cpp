@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <typeindex>
 #include <sstream>
 
 using namespace orvane;
@@ -56,6 +59,100 @@ std::function<std::string()> reply(const char* text)
 } // namespace groupa_reply_decoding_test
 
 using namespace groupa_reply_decoding_test;
+
+// The result types of the group-A method tables, each with its one compiled decoder.
+TEST(GroupAReplyDecoding, EveryResultTypeHasADecoder)
+{
+    std::set<std::type_index> decoded;
+#define GA_TEST_DECODED_TYPE(...) decoded.insert(std::type_index(typeid(__VA_ARGS__)));
+    ORVANE_GA_REPLY_TYPES(GA_TEST_DECODED_TYPE)
+#undef GA_TEST_DECODED_TYPE
+    using DataSetPtr = std::shared_ptr<common::DataSet>;
+    const std::vector<std::pair<const char*, std::type_index>> resultTypes = {
+#define GA_TEST_RESULT_TYPE(...) {#__VA_ARGS__, std::type_index(typeid(__VA_ARGS__))},
+        GA_TEST_RESULT_TYPE(DataSetPtr)
+        GA_TEST_RESULT_TYPE(bool)
+        GA_TEST_RESULT_TYPE(QList<int>)
+        GA_TEST_RESULT_TYPE(QSet<int>)
+        GA_TEST_RESULT_TYPE(QDateTime)
+        GA_TEST_RESULT_TYPE(db::DepartmentAdministratorsRelationAccessLevel)
+        GA_TEST_RESULT_TYPE(common::FileResult)
+        GA_TEST_RESULT_TYPE(QList<common::FileResult>)
+        GA_TEST_RESULT_TYPE(common::ImportError)
+        GA_TEST_RESULT_TYPE(common::AccessMapResult)
+        GA_TEST_RESULT_TYPE(common::AdministratorData)
+        GA_TEST_RESULT_TYPE(common::LoginResponse)
+        GA_TEST_RESULT_TYPE(common::UserLoginResponse)
+        GA_TEST_RESULT_TYPE(common::PrivilegeSet)
+        GA_TEST_RESULT_TYPE(common::UserDataResponse)
+        GA_TEST_RESULT_TYPE(common::WorktimeDataResponse)
+        GA_TEST_RESULT_TYPE(QList<common::CompanyAndRelatedAdminGroup>)
+        GA_TEST_RESULT_TYPE(QList<common::LoadedPlugin>)
+        GA_TEST_RESULT_TYPE(QList<common::LoginProvider>)
+        GA_TEST_RESULT_TYPE(QList<common::ReleaseNote>)
+        GA_TEST_RESULT_TYPE(QList<QPair<QPair<QDate, int>, QPair<QString, bool>>>)
+        GA_TEST_RESULT_TYPE(QList<QPair<common::ReportLevel, QMap<QDate, QMap<int, common::AggregatedWorktime>>>>)
+        GA_TEST_RESULT_TYPE(QSet<std::shared_ptr<db::AccessZone>>)
+        GA_TEST_RESULT_TYPE(QMap<int, QList<int>>)
+        GA_TEST_RESULT_TYPE(QMap<int, QMap<QDate, QList<common::WorktimeCacheInconsistency>>>)
+        GA_TEST_RESULT_TYPE(QMap<int, QMap<QDate, common::WorktimeDataFormat>>)
+        GA_TEST_RESULT_TYPE(QMap<QDate, QMap<int, int>>)
+        GA_TEST_RESULT_TYPE(QMap<QDate, QMap<int, common::ActivityIntervals>>)
+        GA_TEST_RESULT_TYPE(QMap<QDate, QMap<int, common::AggregatedWorktime>>)
+        GA_TEST_RESULT_TYPE(QMap<QDate, common::BalanceData>)
+        GA_TEST_RESULT_TYPE(QPair<QPair<DataSetPtr, QSet<int>>, QMap<int, QList<QPair<int, QDate>>>>)
+        GA_TEST_RESULT_TYPE(QPair<QList<db::UserQuery::getProjectionForWorktimeUsersRow>, int>)
+        GA_TEST_RESULT_TYPE(QPair<QList<common::PatrolTraversalData>, DataSetPtr>)
+        GA_TEST_RESULT_TYPE(QPair<QMap<int, QMap<int, QList<int>>>, QList<int>>)
+        GA_TEST_RESULT_TYPE(QPair<DataSetPtr, int>)
+        GA_TEST_RESULT_TYPE(QPair<DataSetPtr, QList<int>>)
+        GA_TEST_RESULT_TYPE(QPair<DataSetPtr, QMap<int, QMap<int, QList<QDate>>>>)
+        GA_TEST_RESULT_TYPE(QPair<DataSetPtr, QMap<int, QMap<QDate, common::BalanceData>>>)
+        GA_TEST_RESULT_TYPE(QPair<DataSetPtr, QMap<int, common::DayOffLimitInfo>>)
+        GA_TEST_RESULT_TYPE(QPair<DataSetPtr, common::PersonalWebConfigData>)
+        GA_TEST_RESULT_TYPE(QPair<QString, std::shared_ptr<db::LatestRepositoryData>>)
+        GA_TEST_RESULT_TYPE(QPair<QString, bool>)
+#undef GA_TEST_RESULT_TYPE
+    };
+    EXPECT_EQ(resultTypes.size(), 42u);
+    for (const auto& type : resultTypes)
+        EXPECT_TRUE(decoded.count(type.second)) << "no reply decoder for " << type.first;
+}
+
+// Entities in replies: of the declared class, or one object named again by its number.
+TEST(GroupAReplyDecoding, EntityPointers)
+{
+    const auto zones = remote::fromJson<remote::Envelope<ga::AccessZoneSet>>(QStringLiteral(
+        R"({"code":0,"data":[{"polymorphic_id":1073741824,"ptr_wrapper":{"id":2147483649,"data":{"id":5,"fields":{}}}},)"
+        R"({"polymorphic_id":1073741824,"ptr_wrapper":{"id":1}},{"polymorphic_id":1073741824,)"
+        R"("ptr_wrapper":{"id":2147483650,"data":{"id":6,"fields":{}}}}]})"));
+    QList<int> ids;
+    for (const auto& zone : zones.data)
+        ids << zone->getId();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (QList<int>{5, 6}));
+
+    const auto nullZone = remote::fromJson<remote::Envelope<ga::AccessZoneSet>>(
+        QStringLiteral(R"({"code":0,"data":[{"polymorphic_id":0}]})"));
+    EXPECT_TRUE(nullZone.data.isEmpty());
+
+    const auto latest = remote::fromJson<remote::Envelope<ga::LatestRepository>>(QStringLiteral(
+        R"({"code":0,"data":{"second":{"polymorphic_id":1073741824,"ptr_wrapper":{"id":2147483649,)"
+        R"("data":{"id":3,"fields":{}}}},"first":"5.2.1"}})"));
+    EXPECT_EQ(latest.data.first, QStringLiteral("5.2.1"));
+    ASSERT_TRUE(latest.data.second);
+    EXPECT_EQ(latest.data.second->getId(), 3);
+
+    const auto none = remote::fromJson<remote::Envelope<ga::LatestRepository>>(
+        QStringLiteral(R"({"code":0,"data":{"first":"","second":{"polymorphic_id":0}}})"));
+    EXPECT_FALSE(none.data.second);
+
+    EXPECT_EQ(decoded<ga::LatestRepository>(R"({"code":0,"data":{"first":"x","second":null}})"),
+              "failure: rapidjson internal assertion failure: IsObject()");
+    EXPECT_EQ(decoded<ga::AccessZoneSet>(
+                  R"({"code":0,"data":[{"polymorphic_id":1073741824,"ptr_wrapper":{"id":7}}]})"),
+              "failure: Error while trying to deserialize a smart pointer. Could not find id 7");
+}
 
 TEST(GroupAReplyDecoding, EveryResultTypeFromItsReplyText)
 {
@@ -163,6 +260,86 @@ TEST(GroupAReplyDecoding, EveryResultTypeFromItsReplyText)
         {"combined worktime, enum by name",
          reply<ga::CombinedWorktime>(R"({"code":0,"data":[{"first":"Accepted","second":{}}]})"),
          R"(0|<null>|{"data":[{"first":"Accepted","second":{}}]})"},
+        {"access level by name",
+         reply<db::DepartmentAdministratorsRelationAccessLevel>(
+             R"({"code":0,"data":"DepartmentAdministratorsRelationAccessLevel2"})"),
+         R"(0|<null>|{"data":"DepartmentAdministratorsRelationAccessLevel2"})"},
+        {"access level, null data", reply<db::DepartmentAdministratorsRelationAccessLevel>(R"({"code":0,"data":null})"),
+         "failure: rapidjson internal assertion failure: IsString()"},
+        {"ImportError",
+         reply<common::ImportError>(
+             R"({"code":0,"data":{"toUpdate":2,"errors":[{"row":4,"column":1,"InvalidValue":"x"}],"toCreate":7,)"
+             R"("importLanguage":"en","extra":[1]}})"),
+         "0|<null>|" + [] {
+             common::ImportError expected;
+             expected.errors_ = {common::ImportErrorErrors()};
+             expected.errors_[0].row_ = 4;
+             expected.errors_[0].column_ = 1;
+             expected.errors_[0].InvalidValue_ = QStringLiteral("x");
+             expected.toCreate_ = 7;
+             expected.toUpdate_ = 2;
+             expected.importLanguage_ = QStringLiteral("en");
+             return writtenData(expected);
+         }()},
+        {"ImportError, count as text", reply<common::ImportError>(R"({"code":0,"data":{"toCreate":"7"}})"),
+         "failure: rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
+        {"PrivilegeSet: first level of a privilege stays, department access read",
+         reply<common::PrivilegeSet>(
+             R"({"code":0,"data":{"administratorGroup":true,"privileges":[)"
+             R"({"key":{"privilege":"orvane::common::IUsersPage"},"value":"AdminPrivilegeAccessLevel2"},)"
+             R"({"value":"AdminPrivilegeAccessLevel1","key":{"privilege":"orvane::common::ICalendarPage"}},)"
+             R"({"key":{"privilege":"orvane::common::IUsersPage"},"value":"AdminPrivilegeAccessLevel0"}],)"
+             R"("departmentAccess":{"accessLevels":{"4":"DepartmentAdministratorsRelationAccessLevel1"},)"
+             R"("pageAccessLevelFull":"None|CalendarPage|BasicReportsPage","pageAccessLevelNoAccess":"None"}}})"),
+         R"(0|<null>|{"data":{"privileges":[{"key":{"privilege":"orvane::common::ICalendarPage"},)"
+         R"("value":"AdminPrivilegeAccessLevel1"},{"key":{"privilege":"orvane::common::IUsersPage"},)"
+         R"("value":"AdminPrivilegeAccessLevel2"}],"administratorGroup":true,"departmentAccess":{"accessLevels":)"
+         R"({"4":"DepartmentAdministratorsRelationAccessLevel1"},"pageAccessLevelFull":"None|CalendarPage|BasicReportsPage",)"
+         R"("pageAccessLevelNoAccess":"None"}}})"},
+        {"PrivilegeSet without department access", reply<common::PrivilegeSet>(R"({"code":0,"data":{"privileges":[]}})"),
+         R"(0|<null>|{"data":{"privileges":[],"administratorGroup":false}})"},
+        {"PrivilegeSet, item without value",
+         reply<common::PrivilegeSet>(R"({"code":0,"data":{"privileges":[{"key":{"privilege":"p"}}]}})"),
+         "failure: JSON Parsing failed - provided NVP (value) not found"},
+        {"worktime data: an absent form stays absent",
+         reply<common::WorktimeDataResponse>(
+             R"({"code":0,"data":{"aggregated":{"2024-03-01":{"5":{}}},"intervals":{}}})"),
+         "0|<null>|" + [] {
+             common::WorktimeDataResponse expected;
+             expected.intervals_ = QMap<QDate, QMap<int, common::ActivityIntervals>>();
+             expected.aggregated_ =
+                 QMap<QDate, QMap<int, common::AggregatedWorktime>>{{QDate(2024, 3, 1), {{5, common::AggregatedWorktime()}}}};
+             return writtenData(expected);
+         }()},
+        {"worktime data, null form", reply<common::WorktimeDataResponse>(R"({"code":0,"data":{"detailed":null}})"),
+         "failure: rapidjson internal assertion failure: IsObject()"},
+        {"worktime data, day that is no date",
+         reply<common::WorktimeDataResponse>(R"({"code":0,"data":{"detailed":{"monday":{}}}})"),
+         "failure: Invalid map key: monday"},
+        {"data set and day-off limits",
+         reply<ga::DataSetAndDayOffLimits>(
+             R"({"code":0,"data":{"second":{"9":{"userId":9,"exceedsLimit":true,"affectedDays":{"2024-02-02":1}}},)"
+             R"("first":{"polymorphic_id":0}}})"),
+         "0|<null>|" + [] {
+             common::DayOffLimitInfo info;
+             info.userId_ = 9;
+             info.exceedsLimit_ = true;
+             info.affectedDays_ = {{QDate(2024, 2, 2), 1}};
+             return writtenData(ga::DataSetAndDayOffLimits(nullptr, {{9, info}}));
+         }()},
+        {"data set and personal web configuration",
+         reply<ga::DataSetAndPersonalWebConfig>(
+             R"({"code":0,"data":{"first":{"polymorphic_id":0},"second":{"sessionTimeOut":30,)"
+             R"("calendarShareMode":"SharedCalendarOption1","bossCanSee":["AcceptedWorktimeValue2"],)"
+             R"("bossCanRegister":["LockMonth","Shift"]}}})"),
+         "0|<null>|" + [] {
+             common::PersonalWebConfigData config;
+             config.sessionTimeOut_ = 30;
+             config.calendarShareMode_ = db::SharedCalendarOption::Value1;
+             config.bossCanSee_ = {db::AcceptedWorktimeValue::Value2};
+             config.bossCanRegister_ = {common::BossWebCalendarTypes::LockMonth, common::BossWebCalendarTypes::Shift};
+             return writtenData(ga::DataSetAndPersonalWebConfig(nullptr, config));
+         }()},
         {"empty root", reply<QList<int>>("{}"), "failure: JSON Parsing failed - provided NVP (code) not found"},
         {"not JSON", reply<bool>("x"), "failure: rapidjson internal assertion failure: IsObject()"},
     };

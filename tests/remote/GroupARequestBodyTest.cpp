@@ -3,6 +3,9 @@
 #include "remote/groupa/AttendanceRequests.h"
 #include "remote/groupa/AuthenticationRequests.h"
 
+#include "libs/entity/CalendarDayOffEntry.h"
+#include "libs/entity/WorkTimelineGroup.h"
+
 #include <gtest/gtest.h>
 
 #include <QUuid>
@@ -157,6 +160,123 @@ const BodyCase bodyCases[] = {
      "            \"first\": 1,\n            \"second\": 2\n        }\n    ],\n    \"context\": \"\"\n}"},
     {"false optional flag left out", [] { return encode(attendance::generateTestUsers{}); },
      "{\n    \"context\": \"\",\n    \"userCount\": 0,\n    \"nameSchema\": \"\"\n}"},
+    {"privilege listener: context, then the callback",
+     [] {
+         authentication::listenToPrivilegeChanges r;
+         r.callback = makeCallback<orvane::common::PrivilegeSet>();
+         return encode(r);
+     },
+     "{\n    \"context\": \"\",\n    \"callback\": {\n        \"polymorphic_id\": 1073741824,\n"
+     "        \"ptr_wrapper\": {\n            \"id\": 2147483649,\n            \"data\": {\n"
+     "                \"token\": \"{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}\"\n            }\n        }\n    }\n}"},
+    {"privilege listener without a callback: the null form",
+     [] { return encode(authentication::listenToPrivilegeChanges{}); },
+     "{\n    \"context\": \"\",\n    \"callback\": {\n        \"polymorphic_id\": 0\n    }\n}"},
+    {"shift calendar page, default ordering left out",
+     [] {
+         attendance::getUserDataForShiftCalendarTab_1 r;
+         r.from = QDate(2024, 3, 1);
+         r.end = QDate(2024, 3, 31);
+         r.departments = {2};
+         r.pageSize = 50;
+         return encode(r);
+     },
+     "{\n    \"from\": \"2024-03-01\",\n    \"end\": \"2024-03-31\",\n    \"departments\": [\n        2\n    ],\n"
+     "    \"withoutDepartment\": false,\n    \"users\": [],\n    \"worktimeProfiles\": [],\n"
+     "    \"withoutWorktimeProfile\": false,\n    \"pageSize\": 50,\n    \"pageOffset\": 0,\n    \"context\": \"\"\n}"},
+    {"shift calendar page with job title, empty ordering sent",
+     [] {
+         attendance::getUserDataForShiftCalendarTab_2 r;
+         r.withoutWorktimeProfile = true;
+         r.jobTitle = QStringLiteral("Nurse");
+         r.hadrellLines = {1};
+         r.orderingList = QList<orvane::db::UserQuery::getProjectionForUserShiftsOrdering>();
+         return encode(r);
+     },
+     "{\n    \"from\": \"\",\n    \"end\": \"\",\n    \"departments\": [],\n    \"withoutDepartment\": false,\n"
+     "    \"users\": [],\n    \"worktimeProfiles\": [],\n    \"withoutWorktimeProfile\": true,\n"
+     "    \"jobTitle\": \"Nurse\",\n    \"hadrellLines\": [\n        1\n    ],\n    \"pageSize\": 0,\n"
+     "    \"pageOffset\": 0,\n    \"context\": \"\",\n    \"orderingList\": []\n}"},
+    {"shift calendar export, two ordering terms after context",
+     [] {
+         attendance::exportShiftCalendar r;
+         r.shiftFormat.shiftFormat_ = orvane::common::WorkShiftFormat::ShiftName;
+         r.orderingList = QList<orvane::db::UserQuery::getProjectionForUserShiftsOrdering>{
+             orvane::db::UserQuery::getProjectionForUserShiftsOrdering::user_displayName_Ascending,
+             orvane::db::UserQuery::getProjectionForUserShiftsOrdering(QStringLiteral("user_id_Descending"))};
+         const QString body = encode(r);
+         return body.mid(body.indexOf(QLatin1String("    \"shiftFormat\"")));
+     },
+     "    \"shiftFormat\": {\n        \"shiftFormat\": \"ShiftName\",\n        \"exportIncludes\": \"\",\n"
+     "        \"includeGuessedShifts\": false\n    },\n    \"from\": \"\",\n    \"to\": \"\",\n    \"userIds\": [],\n"
+     "    \"context\": \"\",\n    \"orderingList\": [\n        \"user_displayName_Ascending\",\n"
+     "        \"user_id_Descending\"\n    ]\n}"},
+    {"shift calendar export, default ordering: context last",
+     [] {
+         const QString body = encode(attendance::exportShiftCalendar{});
+         return body.mid(body.indexOf(QLatin1String("    \"userIds\"")));
+     },
+     "    \"userIds\": [],\n    \"context\": \"\"\n}"},
+    {"take day off: empty trailing members left out",
+     [] {
+         attendance::getDataForTakeDayOffDialog r;
+         r.userIdsAndDates = {{12, {{QDate(2024, 5, 2), 4}, {QDate(2024, 5, 1), 8}}}, {3, {}}};
+         r.dayOffTypeId = 6;
+         r.referenceData = QDate(2024, 5, 1);
+         return encode(r);
+     },
+     "{\n    \"userIdsAndDates\": {\n        \"3\": {},\n        \"12\": {\n            \"2024-05-01\": 8,\n"
+     "            \"2024-05-02\": 4\n        }\n    },\n    \"dayOffTypeId\": 6,\n"
+     "    \"referenceData\": \"2024-05-01\",\n    \"context\": \"\"\n}"},
+    {"take day off: entries numbered per body, a repeated entry by its number",
+     [] {
+         auto first = std::make_shared<orvane::db::CalendarDayOffEntry>();
+         first->setId(31);
+         auto second = std::make_shared<orvane::db::CalendarDayOffEntry>();
+         second->setId(32);
+         attendance::getDataForTakeDayOffDialog r;
+         r.pendingDayOffsByUser = DayOffEntriesByUser{{-7, {first, second}}, {2, {first}}, {5, {}}};
+         r.deletedDayOffIds = QSet<int>{9};
+         const QString body = encode(r);
+         return body.mid(body.indexOf(QLatin1String("    \"context\"")));
+     },
+     "    \"context\": \"\",\n    \"pendingDayOffsByUser\": {\n        \"-7\": [\n            {\n"
+     "                \"polymorphic_id\": 1073741824,\n                \"ptr_wrapper\": {\n"
+     "                    \"id\": 2147483649,\n                    \"data\": {\n                        \"id\": 31,\n"
+     "                        \"fields\": {}\n                    }\n                }\n            },\n            {\n"
+     "                \"polymorphic_id\": 1073741824,\n                \"ptr_wrapper\": {\n"
+     "                    \"id\": 2147483650,\n                    \"data\": {\n                        \"id\": 32,\n"
+     "                        \"fields\": {}\n                    }\n                }\n            }\n        ],\n"
+     "        \"2\": [\n            {\n                \"polymorphic_id\": 1073741824,\n"
+     "                \"ptr_wrapper\": {\n                    \"id\": 1\n                }\n            }\n        ],\n"
+     "        \"5\": []\n    },\n    \"deletedDayOffIds\": [\n        9\n    ]\n}"},
+    {"optional report columns as key and value items",
+     [] {
+         auto group = std::make_shared<orvane::db::WorkTimelineGroup>();
+         group->setId(40);
+         orvane::common::ReportColumn later;
+         later.additionalData_ = 2;
+         orvane::common::ReportColumn earlier;
+         earlier.customHeader_ = QStringLiteral("Start");
+         attendance::saveDataForAttendanceReportSettingsOptionalColumns r;
+         r.profileId = 8;
+         r.fixedMap = ReportColumnsByGroup{{group, {{later, 5}, {earlier, 1}}}};
+         return encode(r);
+     },
+     "{\n    \"profileId\": 8,\n    \"fixedMap\": [\n        {\n            \"key\": {\n"
+     "                \"polymorphic_id\": 1073741824,\n                \"ptr_wrapper\": {\n"
+     "                    \"id\": 2147483649,\n                    \"data\": {\n                        \"id\": 40,\n"
+     "                        \"fields\": {}\n                    }\n                }\n            },\n"
+     "            \"value\": [\n                {\n                    \"key\": {\n"
+     "                        \"columnType\": \"Username\",\n                        \"additionalData\": 0,\n"
+     "                        \"reportLevel\": \"None\",\n                        \"customHeader\": \"Start\"\n"
+     "                    },\n                    \"value\": 1\n                },\n                {\n"
+     "                    \"key\": {\n                        \"columnType\": \"Username\",\n"
+     "                        \"additionalData\": 2,\n                        \"reportLevel\": \"None\",\n"
+     "                        \"customHeader\": \"\"\n                    },\n                    \"value\": 5\n"
+     "                }\n            ]\n        }\n    ],\n    \"context\": \"\"\n}"},
+    {"no optional columns", [] { return encode(attendance::saveDataForAttendanceReportSettingsOptionalColumns{}); },
+     "{\n    \"profileId\": 0,\n    \"fixedMap\": [],\n    \"context\": \"\"\n}"},
 };
 
 } // namespace grouparequestbody

@@ -270,6 +270,10 @@ void fillPlain(T& value)
         value = {4};
     else if constexpr (std::is_same_v<T, QPair<int, int>>)
         value = qMakePair(1, 2);
+    else if constexpr (std::is_same_v<T, QList<orvane::db::UserQuery::getProjectionForUserShiftsOrdering>>)
+        value = {};
+    else if constexpr (std::is_same_v<T, DayOffEntriesByUser>)
+        value = {{1, {std::make_shared<orvane::db::CalendarDayOffEntry>()}}};
     else if constexpr (request_detail::IsCallbackPointer<T>::value)
         value = std::make_shared<typename T::element_type>(typename T::element_type::Function(), QUuid::createUuid(),
                                                            nullptr);
@@ -372,7 +376,5 @@ TEST(GroupARequestRows, MembersFollowTheMethodTable)
     for (const auto& entry : coded)
         EXPECT_TRUE(seen.count(entry.first)) << "row without a method: " << entry.first;
     EXPECT_EQ(std::size(expectedRows), 209u);
-    if (!waiting.isEmpty())
-        std::printf("Methods still without a request row: %s\n", qPrintable(waiting.join(QStringLiteral(", "))));
-    EXPECT_LE(waiting.size(), 7);
+    EXPECT_TRUE(waiting.isEmpty()) << "methods without a request row: " << waiting.join(QStringLiteral(", ")).toStdString();
 }

@@ -1,6 +1,10 @@
 #include "remote/core/Envelope.h"
 #include "remote/core/FromJson.h"
 #include "remote/core/PushMessage.h"
+#include "remote/core/PushPayloadReader.h"
+
+#include "serialization/records/PrivilegeSet.h"
+#include "tests/support/LogCapture.h"
 
 #include "libs/common/DeviceEnums.h"
 
@@ -133,4 +137,44 @@ TEST(ReplyEnvelopeReading, StatusIsRequiredAndDataKeepsItsFreshValue)
 
     EXPECT_THROW(remote::fromJson<remote::ReplyEnvelope<bool>>(QStringLiteral("{}")), cereal::Exception);
     EXPECT_THROW(remote::fromJson<remote::ReplyEnvelope<void>>(QStringLiteral("[0]")), cereal::Exception);
+}
+
+// A privilege set pushed to a listener: the record under "params".
+TEST(PushMessageReading, PrivilegeSetPayload)
+{
+    const auto message = remote::readPushPayload<common::PrivilegeSet>(
+        QStringLiteral(R"({"callback":{"signalName":"s","typeInfo":"common::PrivilegeSet","params":{)"
+                       R"("administratorGroup":true,"privileges":[{"key":{"privilege":"orvane::common::IUsersPage"},)"
+                       R"("value":"AdminPrivilegeAccessLevel2"}]}}})"),
+        QStringLiteral("callback"), QStringLiteral("AuthenticationService"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->params.administratorGroup_);
+    EXPECT_FALSE(message->params.departmentAccess_);
+    ASSERT_EQ(message->params.privileges_.size(), 1);
+    EXPECT_EQ(message->params.privileges_.firstKey().getName(), QStringLiteral("orvane::common::IUsersPage"));
+    EXPECT_EQ(message->params.privileges_.first(), db::AdminPrivilegeAccessLevel::Value2);
+}
+
+// A payload of the wrong form is dropped with the service's critical line; nothing reaches a handler.
+TEST(PushMessageReading, WrongPayloadIsDroppedAndLogged)
+{
+    struct Case
+    {
+        const char* root;
+        const char* frame;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"callback", R"({"callback":{"signalName":"s","params":"five"}})",
+         "Deserialization error in AttendanceAPIService while handling callbacks."},
+        {"signal", R"({"signal":{"signalName":"exportProgress","params":[1]}})",
+         "Deserialization error in AttendanceAPIService while handling signals."},
+    };
+    for (const Case& c : cases) {
+        test::LogCapture log;
+        const auto message = remote::readPushPayload<int>(QString::fromLatin1(c.frame), QString::fromLatin1(c.root),
+                                                          QStringLiteral("AttendanceAPIService"));
+        EXPECT_FALSE(message) << c.frame;
+        EXPECT_TRUE(log.contains(QtCriticalMsg, QString::fromLatin1(c.line))) << c.frame;
+    }
 }

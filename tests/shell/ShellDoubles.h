@@ -3,7 +3,7 @@
 // Stand-ins for the session services of the main window and for pages, header-only so that the
 // screenshot tool can build a window with them too.
 
-#include "libs/core/IAdditionalAPIService.h"
+#include "remote/interfaces/IAdditionalAPIService.h"
 #include "libs/core/IAdminPreferenceCache.h"
 #include "libs/core/IAlertsManager.h"
 #include "libs/core/IAuthContext.h"
@@ -52,6 +52,11 @@ public:
     bool isManagerCompany() const override { return managerCompany; }
     bool canEndSession() override { return sessionMayEnd; }
     orvane::common::CallerContext getCallerContext() const override { return {companyId}; }
+    QString getUserName() const override { return QStringLiteral("admin"); }
+    void setLoginData(QString, QString, int, QString, QString, QString, QString, int company, QString) override
+    {
+        companyId = company;
+    }
 };
 
 class FakeAdminPreferences : public orvane::client::core::IAdminPreferenceCache
@@ -70,6 +75,12 @@ public:
     {
         return kind == HiddenInfoBars ? hiddenInfoBars : QMap<QString, QString>();
     }
+    QString language = QStringLiteral("English");
+    QString getFullName() const override { return displayName; }
+    void setFullName(QString name) override { displayName = name; }
+    void setEmail(QString address) override { email = address; }
+    QString getLanguage() const override { return language; }
+    void setLanguage(QString name) override { language = name; }
 };
 
 class FakeAlertsManager : public orvane::client::core::IAlertsManager
@@ -109,8 +120,22 @@ class FakeMonitorService : public orvane::common::IMonitorAPIService
 {
 };
 
+// The main window only holds the service: no method of it is called.
+#define ORVANE_SHELL_UNUSED_RESULT_METHOD(ResultType, method, WireRow, ...)                                        \
+    std::shared_ptr<sqnd::common::AsyncFunction<ResultType>> method(ORVANE_ROWS_TYPES(__VA_ARGS__)) override       \
+    {                                                                                                              \
+        return nullptr;                                                                                            \
+    }
+#define ORVANE_SHELL_UNUSED_VOID_METHOD(method, WireRow, ...)                                                     \
+    std::shared_ptr<sqnd::common::AsyncTask> method(ORVANE_ROWS_TYPES(__VA_ARGS__)) override                       \
+    {                                                                                                              \
+        return nullptr;                                                                                            \
+    }
+
 class FakeAdditionalService : public orvane::common::IAdditionalAPIService
 {
+public:
+    ORVANE_ADDITIONAL_METHODS(ORVANE_SHELL_UNUSED_RESULT_METHOD, ORVANE_SHELL_UNUSED_VOID_METHOD)
 };
 
 // Remote answers are tasks of the process's task service that deliver a set value.

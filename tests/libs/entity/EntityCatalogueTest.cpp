@@ -98,8 +98,8 @@ const CatalogueRow expectedRelationClasses[] = {
     {"DisasterPlansAuxRelayACUsRelation", 248}, {"DisasterPlansControlledDoorsRelation", 249},
     {"DisasterPlansNotificateAdministratorsRelation", 250}, {"DisasterPlansSpecialCardReadersRelation", 251},
     {"DisasterPlansSpecialCardsRelation", 253}, {"DisasterPlansThreatCodeReaderRelation", 252},
-    {"DoorCameraRelation", 1006}, {"DoorFirstCardUsersRelation", 48}, {"DoorProfileDoorRelation", 49},
-    {"DoorReaderRelation", 1007}, {"DoorsMonitorRelation", 58}, {"EmailLogEntryAutomatedReportRelation", 1008},
+    {"DoorCameraRelation", 160}, {"DoorFirstCardUsersRelation", 48}, {"DoorProfileDoorRelation", 49},
+    {"DoorReaderRelation", 1007}, {"DoorsMonitorRelation", 58}, {"EmailLogEntryAutomatedReportRelation", 299},
     {"EvacuationAreaACUsRelation", 206}, {"EvacuationAreaManagerAdminsRelation", 207},
     {"EvacuationAreaNotifyAdminsRelation", 208}, {"EvacuationAreaTerminalsRelation", 323},
     {"EvacuationUserRelation", 1009}, {"GlobalAntiPassbackAreaZonesRelation", 168},
@@ -161,11 +161,11 @@ const CatalogueRow expectedRelationClasses[] = {
     {"DoorProfileDoorTimelineRelation", 1026},
     {"FingerprintUserRelation", 1027},
     {"GuestTypePrivilegesRelation", 1028},
-    {"UserCalendarEntriesRelation", 1029},
-    {"UserCustomActivitiesRelation", 1030},
+    {"UserCalendarEntriesRelation", 138},
+    {"UserCustomActivitiesRelation", 140},
     {"VisitorCompanyUserRelation", 1031},
     {"BagcheckConfigRulesRelation", 1032},
-    {"OvertimeScheduleAffectedUserRelation", 1033},
+    {"OvertimeScheduleAffectedUserRelation", 442},
     {"AutomatedReportRuleAdminsRelation", 1034},
     {"CompanyCalendarEmailNotificationRulesRelation", 1035},
     {"DataHandlingRuleAdminsRelation", 1036},
@@ -262,7 +262,7 @@ TEST_F(EntityCatalogueTest, RelationsWithKnownEndsFileTheirEndTypes)
     };
     // DepartmentUserRelation, ZoneDoorRelation, ACUMasterlockConfigReadersRelation, and
     // DataHandlingRuleAdminsRelation whose first end is an abstract class: an event rule counts.
-    for (const Row& row : {Row{47, 23, 63}, Row{157, 4, 24}, Row{5, 70, 53}, Row{1036, 155, 9}}) {
+    for (const Row& row : {Row{47, 63, 23}, Row{157, 4, 24}, Row{5, 70, 53}, Row{1036, 155, 9}}) {
         const RelationEndTypes::Ends* ends = RelationEndTypes::find(static_cast<RelationType>(row.relation));
         ASSERT_NE(ends, nullptr) << row.relation;
         EXPECT_TRUE(ends->first.contains(static_cast<EntityType>(row.first))) << row.relation;

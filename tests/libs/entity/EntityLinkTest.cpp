@@ -128,7 +128,7 @@ TEST_F(EntityLinkTest, ReplaceSwapsRelationObjectOrEntity)
     const auto current = user->getDepartment<1>();
     EXPECT_EQ(current.first, sales);
     EXPECT_EQ(current.second, edited);
-    EXPECT_EQ(held<db::DepartmentUserRelation>(sales, user), (QList<std::shared_ptr<db::Relation>>{edited}));
+    EXPECT_EQ(held<db::DepartmentUserRelation>(user, sales), (QList<std::shared_ptr<db::Relation>>{edited}));
 
     // Another department: the old link goes, the new one comes.
     const auto moved = std::make_shared<db::DepartmentUserRelation>();

@@ -127,6 +127,7 @@
 #include "libs/entity/PendingChangeData.h"
 #include "libs/entity/PowerSupplyUnit.h"
 #include "libs/entity/QRPrint_Configuration.h"
+#include "libs/entity/QRPrint_ConfigurationACURelation.h"
 #include "libs/entity/Reader.h"
 #include "libs/entity/ReaderACURelation.h"
 #include "libs/entity/ReaderStatus.h"
@@ -164,6 +165,7 @@
 #include "libs/entity/VisitorCompany.h"
 #include "libs/entity/WorkResourcesTemplate.h"
 #include "libs/entity/WorkRole.h"
+#include "libs/entity/WorkRoleDefaultRequirementRelation.h"
 #include "libs/entity/WorktimeCacheDataHandlingRule.h"
 #include "libs/entity/WorktimeCorrection.h"
 #include "libs/entity/WorkTimeline.h"
@@ -272,6 +274,16 @@ public:
         }
     }
 
+    // The relation's handle named after the link, when it has one, reaches the entities on the
+    // other end: the link's own entity stands on `side`.
+    template<class R, class Probe>
+    void checkHandle(const char* name, Side side, Probe probe) const
+    {
+        if constexpr (std::is_invocable_v<Probe, R*>) {
+            EXPECT_NE(probe(static_cast<R*>(nullptr)), side) << name << ": the handle faces the link's own end";
+        }
+    }
+
     // A link made through the accessor is one relation in the manager, in the order the side
     // gives, and the target sees it from the other side.
     template<class R>
@@ -310,6 +322,9 @@ public:
 using entity_row_test::FieldChecker;
 using entity_row_test::LinkChecker;
 
+// Links of entity rows and handles of relation rows have no fields.
+#define ROW_TEST_NO_LINK(...)
+
 #define ROW_TEST_FIELD(Type, Name)                                                                          \
     checker.field<Type>(                                                                                   \
         Self::Name.getFieldName(), #Name, object.fieldStore(), [&](const Type& v) { object.set##Name(v); }, \
@@ -321,7 +336,7 @@ using entity_row_test::LinkChecker;
         using Self = Class;                                             \
         Self object;                                                    \
         FieldChecker checker;                                           \
-        ORVANE_DB_ROW_##Class(ROW_TEST_FIELD, ORVANE_DB_NO_LINK) total += checker.count(); \
+        ORVANE_DB_ROW_##Class(ROW_TEST_FIELD, ROW_TEST_NO_LINK) total += checker.count(); \
     }
 
 #define ROW_TEST_LINK_START(Name, Target, RelationClass, Position)                    \
@@ -330,7 +345,11 @@ using entity_row_test::LinkChecker;
     client::EntityManager manager;                                                    \
     auto self = LinkChecker::make<Self>(manager, 1);                                  \
     auto other = LinkChecker::make<Target>(manager, 2);                               \
-    checker.checkEnds<Self, Target, RelationClass>(name, side);
+    checker.checkEnds<Self, Target, RelationClass>(name, side);                      \
+    checker.checkHandle<RelationClass>(                                              \
+        name, side, [](auto* relation) -> std::decay_t<decltype(std::remove_pointer_t<decltype(relation)>::Name##Handle::end)> { \
+            return std::remove_pointer_t<decltype(relation)>::Name##Handle::end;     \
+        });
 
 #define ROW_TEST_LINK_Many(Name, Singular, Target, RelationClass, Position)                         \
     {                                                                                               \
@@ -385,6 +404,7 @@ protected:
 TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
 {
     int total = 0;
+    ROW_TEST_FIELDS(AbstractDataHandlingRule)
     ROW_TEST_FIELDS(AccessGroup)
     ROW_TEST_FIELDS(AccessPrivilege)
     ROW_TEST_FIELDS(AccessTimeline)
@@ -439,6 +459,7 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(EmailNotificationRuleDoorsRelation)
     ROW_TEST_FIELDS(Evacuation)
     ROW_TEST_FIELDS(EvacuationArea)
+    ROW_TEST_FIELDS(EventDataHandlingRule)
     ROW_TEST_FIELDS(GuestDeletion_Configuration)
     ROW_TEST_FIELDS(GuestType)
     ROW_TEST_FIELDS(HeadcountAreaAbstract)
@@ -457,6 +478,7 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(PatrolRoute)
     ROW_TEST_FIELDS(PowerSupplyUnit)
     ROW_TEST_FIELDS(QRPrint_Configuration)
+    ROW_TEST_FIELDS(QRPrint_ConfigurationACURelation)
     ROW_TEST_FIELDS(Reader)
     ROW_TEST_FIELDS(ReaderACURelation)
     ROW_TEST_FIELDS(RecordingRule)
@@ -471,15 +493,20 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(Truck_Truck)
     ROW_TEST_FIELDS(Truck_TruckUsersRelation)
     ROW_TEST_FIELDS(Truck_VehicleGroup)
+    ROW_TEST_FIELDS(UnusedVehicleDataHandlingRule)
     ROW_TEST_FIELDS(User)
     ROW_TEST_FIELDS(UserCalendarEntryAbstract)
     ROW_TEST_FIELDS(UserCalendarLockerAdminRelation)
     ROW_TEST_FIELDS(UserCalendarLockerUserRelation)
+    ROW_TEST_FIELDS(UserCalendarLocking)
     ROW_TEST_FIELDS(UserWorktimeProfileRelation)
+    ROW_TEST_FIELDS(VehicleHistoryDataHandlingRule)
     ROW_TEST_FIELDS(VideoRecorder)
     ROW_TEST_FIELDS(VisitorCompany)
     ROW_TEST_FIELDS(WorkResourcesTemplate)
     ROW_TEST_FIELDS(WorkRole)
+    ROW_TEST_FIELDS(WorkRoleDefaultRequirementRelation)
+    ROW_TEST_FIELDS(WorktimeCacheDataHandlingRule)
     ROW_TEST_FIELDS(WorktimeCorrection)
     ROW_TEST_FIELDS(WorkTimeline)
     ROW_TEST_FIELDS(WorkTimelineGroup)
@@ -493,6 +520,7 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
 TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
 {
     int total = 0;
+    ROW_TEST_LINKS(AbstractDataHandlingRule)
     ROW_TEST_LINKS(AccessGroup)
     ROW_TEST_LINKS(AccessPrivilege)
     ROW_TEST_LINKS(AccessZone)
@@ -506,6 +534,7 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(AntiPassbackConfig)
     ROW_TEST_LINKS(AttendanceReportSettings)
     ROW_TEST_LINKS(AutomatedReportLogEntry)
+    ROW_TEST_LINKS(AutomatedReportRule)
     ROW_TEST_LINKS(BagcheckConfig)
     ROW_TEST_LINKS(BagcheckRuleAbstract)
     ROW_TEST_LINKS(BalanceHandlingConfiguration)
@@ -514,6 +543,7 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(CalendarException)
     ROW_TEST_LINKS(Camera)
     ROW_TEST_LINKS(Card)
+    ROW_TEST_LINKS(CardType)
     ROW_TEST_LINKS(Certificate)
     ROW_TEST_LINKS(CertificateType)
     ROW_TEST_LINKS(CompanyCalendar)
@@ -527,6 +557,8 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(EmailNotificationRule)
     ROW_TEST_LINKS(Evacuation)
     ROW_TEST_LINKS(EvacuationArea)
+    ROW_TEST_LINKS(EventDataHandlingRule)
+    ROW_TEST_LINKS(GuestDeletion_Configuration)
     ROW_TEST_LINKS(GuestType)
     ROW_TEST_LINKS(HeadcountAreaAbstract)
     ROW_TEST_LINKS(HeadcountAreaACU)
@@ -536,6 +568,7 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(HeadcountRuleExceptionGroup)
     ROW_TEST_LINKS(HeadcountRuleExceptionUser)
     ROW_TEST_LINKS(HeadcountRuleGroupMaximum)
+    ROW_TEST_LINKS(InactiveGuestDataHandlingRule)
     ROW_TEST_LINKS(InterlockConfig)
     ROW_TEST_LINKS(ManagedCompany)
     ROW_TEST_LINKS(Map)
@@ -547,22 +580,30 @@ TEST_F(EntityRowTest, EveryLinkIsSeenFromBothSides)
     ROW_TEST_LINKS(ObservationProfile)
     ROW_TEST_LINKS(OvertimeTimeline)
     ROW_TEST_LINKS(PatrolRoute)
+    ROW_TEST_LINKS(QRPrint_Configuration)
     ROW_TEST_LINKS(Reader)
     ROW_TEST_LINKS(RecordingRule)
     ROW_TEST_LINKS(RecurringHoliday)
     ROW_TEST_LINKS(ScheduledTask)
+    ROW_TEST_LINKS(SurveillanceProfile)
     ROW_TEST_LINKS(TimelineGroup)
     ROW_TEST_LINKS(TimeProfile)
     ROW_TEST_LINKS(Truck_Truck)
     ROW_TEST_LINKS(Truck_VehicleGroup)
+    ROW_TEST_LINKS(UploadTransaction)
     ROW_TEST_LINKS(User)
     ROW_TEST_LINKS(UserCalendar)
     ROW_TEST_LINKS(UserCalendarEntryAbstract)
+    ROW_TEST_LINKS(UserCalendarLocking)
     ROW_TEST_LINKS(UserCalendarNote)
+    ROW_TEST_LINKS(UserLastLocation)
+    ROW_TEST_LINKS(WorkRole)
     ROW_TEST_LINKS(WorktimeCorrection)
     ROW_TEST_LINKS(WorkTimelineGroup)
     ROW_TEST_LINKS(WorktimeProfile)
     ROW_TEST_LINKS(WorktimeShift)
     ROW_TEST_LINKS(WorktimeTerminal)
+    ROW_TEST_LINKS(WorktimeTerminalOverrideConfig)
+    ROW_TEST_LINKS(WorktimeWebConfig)
     EXPECT_GT(total, 0);
 }

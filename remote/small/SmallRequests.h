@@ -1,0 +1,128 @@
+#pragma once
+
+#include "remote/groupa/RequestRow.h"
+#include "remote/interfaces/EmailMessage.h"
+#include "remote/interfaces/EmailRecipient.h"
+#include "remote/small/SmallRequestTypes.h"
+#include "serialization/records/SMTPConnection.h"
+
+// Request rows of the small services: one argument record and serializer per remote method,
+// members in body order. Bodies that carry the SMTP or database password never reach the log.
+
+// A method without arguments whose log discretion is not the default.
+#define ORVANE_SMALL_EMPTY_REQUEST(Service, method, quietness)                                                     \
+    struct method                                                                                                  \
+    {                                                                                                              \
+        static constexpr const char* serviceName = Service;                                                        \
+        static constexpr const char* methodName = #method;                                                         \
+        static constexpr ::orvane::remote::groupa::Quiet quiet = ::orvane::remote::groupa::Quiet::quietness;       \
+        template<class Visit>                                                                                      \
+        void forEachMember(Visit&&) const                                                                          \
+        {                                                                                                          \
+        }                                                                                                          \
+    };                                                                                                             \
+    QString encode(const method& request);
+#define ORVANE_SMALL_DEFINE_EMPTY_REQUEST(Service, method, quietness) ORVANE_GA_DEFINE_EMPTY_REQUEST(Service, method)
+#define ORVANE_SMALL_DEFINE_REQUEST(Service, method, ...)                                                           \
+    QString encode(const method& request)                                                                          \
+    {                                                                                                              \
+        return ::orvane::remote::small::encodeRequest(request);                                                    \
+    }
+
+#define ORVANE_SMALL_ENTITY_SIGNAL_ROWS(REQUEST)                                                                    \
+    REQUEST("EntitySignalService", listenEntitiesPersisted, None, (IdsCallback, callback), (EntityType, type),      \
+            (PredicateArg, predicate))                                                                             \
+    REQUEST("EntitySignalService", listenEntitiesUpdated, None, (IdsCallback, callback), (EntityType, type),        \
+            (PredicateArg, predicate))                                                                             \
+    REQUEST("EntitySignalService", listenEntitiesRemoving, None, (IdsCallback, callback), (EntityType, type),       \
+            (PredicateArg, predicate))                                                                             \
+    REQUEST("EntitySignalService", listenEntitiesRemoved, None, (IdsCallback, callback), (EntityType, type),        \
+            (PredicateArg, predicate))                                                                             \
+    REQUEST("EntitySignalService", listenEntitiesHistoricChanged, None, (IdsCallback, callback),                    \
+            (EntityType, type), (PredicateArg, predicate))                                                         \
+    REQUEST("EntitySignalService", listenRelationLinked, None, (RelationIdsCallback, callback),                     \
+            (RelationType, type), (PredicateArg, predicate))                                                       \
+    REQUEST("EntitySignalService", listenRelationUnlinked, None, (RelationIdsCallback, callback),                   \
+            (RelationType, type), (PredicateArg, predicate))                                                       \
+    REQUEST("EntitySignalService", listenRelationHistoricChanged, None, (RelationIdsCallback, callback),            \
+            (RelationType, type), (PredicateArg, predicate))                                                       \
+    REQUEST("EntitySignalService", listenRelationChanged, None, (RelationChangeIdsCallback, callback),              \
+            (RelationType, type), (PredicateArg, predicate))                                                       \
+    REQUEST("EntitySignalService", listenEntities, None, (IdsCallback, callback), (EntityType, type),               \
+            (PredicateArg, predicate), (common::EntityChange, changes))                                            \
+    REQUEST("EntitySignalService", listenRelation, None, (RelationIdsCallback, callback), (RelationType, type),     \
+            (PredicateArg, predicate), (common::RelationChange, changes))                                          \
+    REQUEST("EntitySignalService", listenMultipleEntities, None, (IdsByEntityTypeCallback, callback),               \
+            (EntityTypeList, types), (common::EntityChange, changes))                                              \
+    REQUEST("EntitySignalService", listenMultipleRelations, None, (IdsByRelationTypeCallback, callback),            \
+            (RelationTypeList, types), (common::RelationChange, changes))                                          \
+    REQUEST("EntitySignalService", listenEntitiesWithEntities, None, (EntitiesCallback, callback),                  \
+            (EntityType, type), (PredicateArg, predicate), (common::EntityChange, changes))                        \
+    REQUEST("EntitySignalService", listenRelationWithRelations, None, (RelationsCallback, callback),                \
+            (RelationType, type), (PredicateArg, predicate), (common::RelationChange, changes))
+
+#define ORVANE_SMALL_EMAIL_ROWS(REQUEST, EMPTY)                                                                     \
+    EMPTY("EmailService", getSMTPConnection, Response)                                                             \
+    REQUEST("EmailService", setSMTPConnection, Request, (common::SMTPConnection, connection))                      \
+    EMPTY("EmailService", testConnection, None)                                                                    \
+    REQUEST("EmailService", sendToAddress_2, Request, (common::EmailRecipient, to), (common::EmailMessage, message), \
+            (common::SMTPConnection, conn))                                                                        \
+    REQUEST("EmailService", sendToAdmin, None, (AdministratorArg, to), (common::EmailMessage, message))            \
+    REQUEST("EmailService", initBatchEmailType, None, (common::BatchEmailType, kind), (int, batchCollection))      \
+    REQUEST("EmailService", sendBatch, None, (common::EmailRecipient, to), (common::EmailMessage, message),        \
+            (QString, url), (common::BatchEmailType, kind), (bool, isAssessNecessary))
+
+#define ORVANE_SMALL_VENUE_ROWS(REQUEST, EMPTY)                                                                     \
+    REQUEST("VenueAdmissionWebAPIService", getAvailableTicketConfigurations, None, (Context, context))             \
+    REQUEST("VenueAdmissionWebAPIService", publishTicket, None, (int, configId), (Context, context))               \
+    EMPTY("VenueAdmissionWebAPIService", getBaseUrl, None)
+
+#define ORVANE_SMALL_DATABASE_CONTROL_ROWS(REQUEST, EMPTY)                                                          \
+    EMPTY("DatabaseControlService", getDatabaseConnection, Response)
+
+#define ORVANE_SMALL_GET_CARD_ROWS(REQUEST, EMPTY)                                                                  \
+    REQUEST("GetCardService", getReaderNames, None, (Context, context))                                            \
+    REQUEST("GetCardService", readCardWithReader, None, (int, readerId), (CardCallback, callback), (Context, context)) \
+    REQUEST("GetCardService", stopRead, None, (int, readerId))                                                     \
+    EMPTY("GetCardService", getSerialReaders, None)                                                                \
+    REQUEST("GetCardService", readCardWithSerialReader, None, (QString, serialPortName), (CardCallback, callback), \
+            (Context, context))                                                                                    \
+    REQUEST("GetCardService", stopReadSerial, None, (QString, serialPortName))                                     \
+    REQUEST("GetCardService", getCardFromNumber, None, (quint64, number), (Context, context))
+
+#define ORVANE_SMALL_RESOURCE_LOCK_ROWS(REQUEST)                                                                    \
+    REQUEST("ResourceLockService", acquireLocks, None, (ResourcesArg, resources), (Context, context))              \
+    REQUEST("ResourceLockService", renewLocksIfPossible, None, (ResourcesArg, resources), (Context, context))      \
+    REQUEST("ResourceLockService", releaseLocks, None, (ResourcesArg, resources), (Context, context))              \
+    REQUEST("ResourceLockService", getConcurrentLockOwnerNames, None, (ResourcesArg, resources), (Context, context)) \
+    REQUEST("ResourceLockService", listenLocksChanged, None, (QString, token), (LockCallback, callback),           \
+            (Context, context), (TypeFilter, filter), (OmittedWhenTrue, ignoreOwnedLocks))                         \
+    REQUEST("ResourceLockService", stopListenLocksChanged, None, (LockCallback, callback))                         \
+    REQUEST("ResourceLockService", listenLocksAquired, None, (QString, token), (LockCallback, callback),           \
+            (TypeFilter, filter), (OmittedWhenTrue, ignoreOthersLocks))                                            \
+    REQUEST("ResourceLockService", stopListenLocksAquired, None, (LockCallback, callback))                         \
+    REQUEST("ResourceLockService", getLocks, None, (EntityType, entityType), (Context, context))
+
+namespace orvane::remote::small::entitysignal {
+ORVANE_SMALL_ENTITY_SIGNAL_ROWS(ORVANE_GA_REQUEST)
+} // namespace orvane::remote::small::entitysignal
+
+namespace orvane::remote::small::email {
+ORVANE_SMALL_EMAIL_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
+} // namespace orvane::remote::small::email
+
+namespace orvane::remote::small::venue {
+ORVANE_SMALL_VENUE_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
+} // namespace orvane::remote::small::venue
+
+namespace orvane::remote::small::databasecontrol {
+ORVANE_SMALL_DATABASE_CONTROL_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
+} // namespace orvane::remote::small::databasecontrol
+
+namespace orvane::remote::small::getcard {
+ORVANE_SMALL_GET_CARD_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
+} // namespace orvane::remote::small::getcard
+
+namespace orvane::remote::small::resourcelock {
+ORVANE_SMALL_RESOURCE_LOCK_ROWS(ORVANE_GA_REQUEST)
+} // namespace orvane::remote::small::resourcelock

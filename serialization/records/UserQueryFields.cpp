@@ -1,0 +1,18 @@
+// Field tables of the UserQuery projection rows: each row's column list, with the JSON archives.
+#include "libs/entity/UserQuery.h"
+#include "serialization/values/FieldTable.h"
+
+#define ORVANE_USERQUERY_FIELD(Type, name) ORVANE_FIELD(Archive, name##_),
+
+namespace orvane::db::UserQuery {
+
+template<class Archive>
+void getProjectionForWorktimeUsersRow::serialize(Archive& ar)
+{
+    orvane::serialization::runFieldTable(ar, {ORVANE_DB_WORKTIME_USERS_COLUMNS(ORVANE_USERQUERY_FIELD)});
+}
+
+template void getProjectionForWorktimeUsersRow::serialize<cereal::JSONInputArchive>(cereal::JSONInputArchive&);
+template void getProjectionForWorktimeUsersRow::serialize<cereal::JSONOutputArchive>(cereal::JSONOutputArchive&);
+
+} // namespace orvane::db::UserQuery

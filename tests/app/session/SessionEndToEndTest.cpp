@@ -1,0 +1,332 @@
+// A whole session with the real client against the fake server: login from the command line to
+// the main window, logout, company change and the end of the program, observed through the
+// client's log and the requests the server recorded.
+#include "libs/common/DatabaseHelper.h"
+#include "tests/support/FakeServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace sessione2e {
+
+using orvane::common::DatabaseHelper;
+using orvane::common::DatabaseNode;
+using orvane::test::FakeServer;
+using Answer = orvane::test::FakeServerScenario::Answer;
+
+constexpr int sessionTimeoutMs = 30000;
+const QString password = QStringLiteral("Pw-7f3c9e");
+const QString token = QStringLiteral("T-4b1d88e0");
+const QString serverName = QStringLiteral("Fake server");
+
+// One run of the client (or of the driver around it) with its own settings folder.
+class SessionClientRun
+{
+public:
+    SessionClientRun(const QString& program, const QString& home)
+        : home(home)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProgram(program);
+    }
+
+    ~SessionClientRun()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    void start(const QStringList& extra)
+    {
+        QStringList arguments = extra;
+        arguments << QStringLiteral("--multipleinstances") << QStringLiteral("--logfile") << logPath()
+                  << QStringLiteral("--loglevel") << QStringLiteral("debug") << QStringLiteral("--connection")
+                  << serverName << QStringLiteral("--username") << QStringLiteral("admin")
+                  << QStringLiteral("--password") << password;
+        process.setArguments(arguments);
+        process.start();
+        ASSERT_TRUE(process.waitForStarted(5000));
+    }
+
+    bool waitFor(const QString& text, int count = 1, int timeoutMs = sessionTimeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (errors().count(text) < count) {
+            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
+                return errors().count(text) >= count;
+            process.waitForReadyRead(50);
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+
+    QString errors()
+    {
+        stderrText += QString::fromUtf8(process.readAllStandardError());
+        return stderrText;
+    }
+
+    bool terminate(int timeoutMs)
+    {
+        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        QDeadlineTimer deadline(timeoutMs);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            process.waitForFinished(50);
+            QCoreApplication::processEvents();
+        }
+        errors();
+        return process.state() == QProcess::NotRunning;
+    }
+
+    QString logPath() const { return home + QStringLiteral("/client.log"); }
+
+    QString logText() const
+    {
+        QString text;
+        for (const QString& name : QDir(home).entryList({QStringLiteral("client.log_*")}, QDir::Files)) {
+            QFile file(home + QLatin1Char('/') + name);
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+
+    QString settingsPath() const
+    {
+        return home + QStringLiteral("/config/Sundquill Solutions/Orvane Full.conf");
+    }
+
+    QString home;
+    QProcess process;
+    QString stderrText;
+};
+
+::testing::AssertionResult linesInOrder(const QString& text, const QStringList& lines)
+{
+    int from = 0;
+    for (const QString& line : lines) {
+        const int at = text.indexOf(line, from);
+        if (at < 0)
+            return ::testing::AssertionFailure() << "missing in order: " << line.toStdString() << "\n" << text.toStdString();
+        from = at + line.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+QJsonObject companyRow(int id, const QString& name)
+{
+    return {{"companyId", id}, {"companyName", name}, {"adminGroupId", id * 10}, {"adminGroupName", "Admins"}};
+}
+
+class SessionEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { server.start(); }
+
+    // One company; the company choice answers as given.
+    void scriptServer(const Answer& companyChoice = Answer::ok(true))
+    {
+        server.setVersion(QStringLiteral("1.0.0"));
+        const QJsonArray companies{companyRow(4, QStringLiteral("Acme"))};
+        const QJsonObject login{{"userName", "admin"},
+                                {"token", token},
+                                {"version", "1.0.0"},
+                                {"mustChangePassword", false},
+                                {"loadedPlugins", QJsonArray()},
+                                {"availableCompaniesAndGroups", companies}};
+        server.addAnswer(QStringLiteral("AuthenticationService/getLoginProviders"), Answer::ok(QJsonArray()));
+        server.addAnswer(QStringLiteral("AuthenticationService/clientLogin"), Answer::ok(login));
+        server.addAnswer(QStringLiteral("AuthenticationService/getManagedCompaniesForAdmin"), Answer::ok(companies));
+        server.addAnswer(QStringLiteral("AuthenticationService/managedCompanyIdSet"), companyChoice);
+        server.addAnswer(QStringLiteral("AuthenticationService/logout"), Answer::ok(QJsonValue()));
+        seedKnownServer();
+    }
+
+    void seedKnownServer()
+    {
+        const QString file = dir.path() + QStringLiteral("/config/Sundquill Solutions/Orvane Full.conf");
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        const std::shared_ptr<QSettings> previous = DatabaseHelper::settings;
+        DatabaseHelper::settings = std::make_shared<QSettings>(file, QSettings::IniFormat);
+        DatabaseNode node;
+        node.kind = DatabaseNode::ServerKind;
+        node.securityLevel = 0;
+        node.name = serverName;
+        node.address = QStringLiteral("127.0.0.1");
+        node.port = server.httpPort();
+        node.signalingPort = server.wsPort();
+        node.used = true;
+        DatabaseHelper::persistDatabaseConnection(node);
+        DatabaseHelper::settings->sync();
+        DatabaseHelper::settings = previous;
+    }
+
+    QTemporaryDir dir;
+    FakeServer server;
+};
+
+TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
+
+    const auto login = server.waitForRequest(QStringLiteral("AuthenticationService/clientLogin"));
+    ASSERT_TRUE(login);
+    const QJsonObject body = login->json();
+    EXPECT_EQ(body.value(QStringLiteral("username")).toString(), QStringLiteral("admin"));
+    EXPECT_TRUE(body.contains(QStringLiteral("password")));
+    EXPECT_EQ(body.value(QStringLiteral("language")).toString(), QStringLiteral("English"));
+    // A password login names no provider: the optional member stays out of the body.
+    EXPECT_FALSE(body.contains(QStringLiteral("loginProvider")));
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/getManagedCompaniesForAdmin")), 1);
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/managedCompanyIdSet")), 1);
+    EXPECT_TRUE(server.waitForAuthenticate()) << "the session authenticates the push channel";
+
+    const QString errors = run.errors();
+    EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: waitingForLogin entered", "LIFECYCLE: waitingForCompanySelection entered",
+                                      "LIFECYCLE: loggedIn entered", "LIFECYCLE: serverFunctioning entered",
+                                      "MainWindow::afterLogin finished."}));
+    // Every entry of Advanced control is for the manager company alone, and the client does not
+    // know yet whether the chosen company is that one: the area stays hidden.
+    EXPECT_TRUE(errors.contains(QStringLiteral(
+        "DRIVER: main menu areas: Monitor | Settings | Users | Access control | Attendance | Additional | Upload | Help")))
+        << errors.toStdString();
+
+    ASSERT_TRUE(run.terminate(20000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/logout")), 0) << "ending the program is no logout";
+    EXPECT_TRUE(QSettings(run.settingsPath(), QSettings::IniFormat).contains(QStringLiteral("lastLoggedInAdmin")));
+
+    // A full run at debug level keeps the secrets out of the log.
+    const QString log = run.logText();
+    ASSERT_TRUE(log.contains(QStringLiteral("LIFECYCLE: serverFunctioning entered")));
+    EXPECT_FALSE(log.contains(password)) << "password in the log";
+    EXPECT_FALSE(log.contains(token)) << "token in the log";
+    EXPECT_FALSE(run.errors().contains(password));
+    EXPECT_FALSE(run.errors().contains(token));
+}
+
+TEST_F(SessionEndToEndTest, LogoutTellsTheServerAndReturnsToTheLoginPage)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("logout")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: waitingForLogin entered"), 2)) << run.errors().toStdString();
+
+    ASSERT_TRUE(server.waitForRequest(QStringLiteral("AuthenticationService/logout")));
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/logout")), 1);
+    EXPECT_TRUE(linesInOrder(run.errors(), {"DRIVER: performing logout", "LIFECYCLE: loggedIn exited",
+                                            "LIFECYCLE: loggingOut entered", "LIFECYCLE: loggingOut exited",
+                                            "LIFECYCLE: waitingForLogin entered"}));
+    EXPECT_FALSE(run.errors().contains(QStringLiteral("Logout was not called on the server.")));
+    // The command-line login is used once per run.
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/clientLogin")), 1);
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+TEST_F(SessionEndToEndTest, CompanyChangeBuildsANewMainWindowWithoutLogout)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("company")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"), 2)) << run.errors().toStdString();
+
+    const QString errors = run.errors();
+    EXPECT_TRUE(linesInOrder(errors, {"MainWindow::afterLogin finished.", "DRIVER: performing company",
+                                      "LIFECYCLE: loggedIn exited", "LIFECYCLE: waitingForCompanySelection entered",
+                                      "LIFECYCLE: loggedIn entered", "MainWindow::afterLogin finished."}));
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/logout")), 0);
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/managedCompanyIdSet")), 2);
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+TEST_F(SessionEndToEndTest, TerminationDuringASlowRequestEndsWithinTheBoundedWait)
+{
+    Answer slow = Answer::ok(true);
+    slow.delayMs = 120000;
+    scriptServer(slow);
+    SessionClientRun run(QStringLiteral(ORVANE_CLIENT_BINARY), dir.path());
+    run.start({});
+    ASSERT_TRUE(server.waitForRequest(QStringLiteral("AuthenticationService/managedCompanyIdSet"), sessionTimeoutMs));
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(run.terminate(30000)) << run.errors().toStdString();
+    EXPECT_LT(clock.elapsed(), 25000);
+    EXPECT_TRUE(run.errors().contains(QStringLiteral("LIFECYCLE: closing entered")));
+}
+
+class ReconnectionEndToEndTest : public SessionEndToEndTest
+{
+protected:
+    // A session that stays open until the push channel is dropped under it.
+    void startSessionAndDropChannel(SessionClientRun& run, const Answer& adminData)
+    {
+        scriptServer();
+        server.addAnswer(QStringLiteral("AuthenticationService/getAdminData"), adminData);
+        run.start({QStringLiteral("--drive"), QStringLiteral("fast-reconnect,stay")});
+        ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
+        ASSERT_TRUE(server.waitForAuthenticate());
+        server.dropConnections();
+        ASSERT_TRUE(run.waitFor(QStringLiteral("Reconnecting to signal server..."))) << run.errors().toStdString();
+    }
+};
+
+TEST_F(ReconnectionEndToEndTest, ServerAnsweringAgainResumesTheSession)
+{
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    startSessionAndDropChannel(run, Answer::ok(QJsonObject{{"userName", "admin"}}));
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: waitingForServer exited"))) << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"LIFECYCLE: waitingForServer entered", "Reconnecting to signal server...",
+                                            "LIFECYCLE: waitingForServer exited", "LIFECYCLE: serverFunctioning entered"}));
+    EXPECT_FALSE(run.errors().contains(QStringLiteral("LIFECYCLE: disconnected entered")));
+    EXPECT_GE(server.callCount(QStringLiteral("AuthenticationService/getAdminData")), 1);
+    ASSERT_TRUE(run.terminate(20000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+}
+
+TEST_F(ReconnectionEndToEndTest, ForgottenTokenEndsTheSession)
+{
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    startSessionAndDropChannel(run, Answer::httpStatus(401));
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: disconnected entered"))) << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"Reconnecting to signal server...", "Server forgot us.",
+                                            "DRIVER: box closed: The server forgot your token. Please login again.",
+                                            "LIFECYCLE: waitingForServer exited", "LIFECYCLE: disconnected entered"}));
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+TEST_F(ReconnectionEndToEndTest, UnreachableServerIsGivenUpAfterTheTimeout)
+{
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    startSessionAndDropChannel(run, Answer::httpStatus(503));
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: disconnected entered"))) << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"Reconnecting to signal server...", "Server still not available.",
+                                            "Reconnection timeout.", "DRIVER: box closed: Reconnection has timed out.",
+                                            "LIFECYCLE: disconnected entered"}));
+    EXPECT_FALSE(run.errors().contains(QStringLiteral("Server forgot us.")));
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+} // namespace sessione2e

@@ -1,0 +1,107 @@
+#include "tests/app/session/driver/SessionDriver.h"
+
+#include "app/OrvaneApplication.h"
+#include "app/session/ReconnectionController.h"
+#include "app/login/AbstractLoginDialog.h"
+#include "libs/core/IMainWindow.h"
+#include "libs/core/MainMenu.h"
+#include "libs/core/MessageBoxPresenter.h"
+#include "libs/injector/InjectorHelper.h"
+#include "libs/injector/resolveService.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+namespace orvane::test {
+
+SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList actions)
+    : QObject(&application)
+    , application(application)
+    , actions(std::move(actions))
+{
+    // Nobody is there to answer the window's boxes.
+    client::core::MessageBoxPresenter::setHandler([](const client::core::MessageBoxPresenter::Request& request) {
+        qDebug().noquote() << "DRIVER: box answered:" << request.title;
+        return client::core::MessageBoxPresenter::Answer();
+    });
+    // Reconnection cycles of seconds instead of minutes.
+    if (this->actions.removeAll(QStringLiteral("fast-reconnect")) > 0) {
+        if (auto* reconnection = application.findChild<client::ReconnectionController*>())
+            reconnection->setTimings(500, 3000);
+    }
+    // Boxes shown outside the window's presenter (connection errors) are closed like a person would.
+    auto* closer = new QTimer(this);
+    connect(closer, &QTimer::timeout, this, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (box && box->isVisible()) {
+                qDebug().noquote() << "DRIVER: box closed:" << box->text();
+                box->close();
+            }
+        }
+    });
+    closer->start(200);
+    connect(&application, &client::core::OrvaneApplicationBase::loggedIn, this, &SessionDriver::onSessionStarted);
+    connect(&application, &client::OrvaneApplication::companyChangeRequested, this, [this] {
+        QTimer::singleShot(1000, this, &SessionDriver::chooseCompanyAgain);
+    });
+}
+
+void SessionDriver::onSessionStarted()
+{
+    // The window finishes building from the event loop.
+    QTimer::singleShot(1500, this, [this] {
+        reportMainMenus();
+        performNext();
+    });
+}
+
+void SessionDriver::reportMainMenus()
+{
+    const auto window = client::resolveService<client::core::IMainWindow>(client::InjectorHelper::getInstance({}));
+    auto* menu = window->widget()->findChild<client::MainMenu*>();
+    if (!menu) {
+        qDebug().noquote() << "DRIVER: no main menu";
+        return;
+    }
+    QStringList titles;
+    for (const std::type_index& area : menu->visibleMainMenus()) {
+        QToolButton* button = menu->mainMenuButton(area);
+        titles << (button ? button->text().simplified() : QStringLiteral("?"));
+    }
+    qDebug().noquote() << "DRIVER: main menu areas:" << titles.join(QStringLiteral(" | "));
+}
+
+void SessionDriver::performNext()
+{
+    if (actions.isEmpty())
+        return;
+    const QString action = actions.takeFirst();
+    if (action == QLatin1String("stay"))
+        return;
+    const auto window = client::resolveService<client::core::IMainWindow>(client::InjectorHelper::getInstance({}));
+    qDebug().noquote() << "DRIVER: performing" << action;
+    const char* slot = action == QLatin1String("logout") ? "doLogout" : "doCompanyChange";
+    QMetaObject::invokeMethod(window->widget(), slot, Qt::QueuedConnection);
+}
+
+void SessionDriver::chooseCompanyAgain()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<client::AbstractLoginDialog*>(widget);
+        // The dialog may have taken the only company itself already.
+        if (dialog && dialog->isVisible()) {
+            qDebug().noquote() << "DRIVER: choosing the company again";
+            QMetaObject::invokeMethod(dialog, "onCompanyChosen", Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+} // namespace orvane::test
+
+#include "moc_SessionDriver.cpp"
