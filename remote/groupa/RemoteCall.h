@@ -11,7 +11,7 @@
 #include "remote/groupa/RemoteCallAccess.h"
 #include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/RequestEncoding.h"
-#include "remote/groupa/RequestIdHolder.h"
+#include "remote/core/RequestIdHolder.h"
 #include "remote/interfaces/ServiceMethodRows.h"
 
 #include <QMessageLogger>

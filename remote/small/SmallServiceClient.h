@@ -9,7 +9,7 @@
 #include "libs/tasks/AsyncTaskService.h"
 #include "remote/core/RemoteEnvelopeCall.h"
 #include "remote/groupa/RequestRow.h"
-#include "remote/small/RequestIdHolder.h"
+#include "remote/core/RequestIdHolder.h"
 
 #include <QDebug>
 #include <QString>
