@@ -16,6 +16,8 @@
 #include "libs/common/RemoteException.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/common/registerMetaTypes.h"
+#include "libs/core/AuthContext.h"
+#include "libs/core/IAdminPreferenceCache.h"
 #include "libs/core/IAuthContext.h"
 #include "libs/core/IMainWindow.h"
 #include "libs/core/LoggedInAdminWidget.h"
@@ -32,6 +34,8 @@
 #include "libs/injector/InjectorHelper.h"
 #include "libs/remote/RemoteServiceBase.h"
 #include "libs/injector/resolveService.h"
+#include "libs/common/AdministratorData.h"
+#include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
 
@@ -54,6 +58,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 #include <typeinfo>
 
 #ifndef ORVANE_VERSION_STRING
@@ -348,7 +353,7 @@ void OrvaneApplication::setupLifecycleFull()
         {waitingForCompanySelection, entered, SLOT(showCompanySelectorScreen())},
         {loggedInState, entered, SLOT(enterSession())},
         {loggedInState, entered, SLOT(authenticateSignalSockets())},
-        {loggedInState, entered, SLOT(openMainWindow())},
+        {loggedInState, entered, SLOT(loadSessionData())},
         {loggedInState, entered, SIGNAL(loggedIn())},
         {loggedInState, exited, SLOT(cleanUpMainWindow())},
         {loggedInState, exited, SLOT(exitSession())},
@@ -474,6 +479,94 @@ void OrvaneApplication::enterSession()
         response.externalId_, response.ldapId_, company.companyId_, company.companyName_);
 }
 
+void OrvaneApplication::loadSessionData()
+{
+    const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
+    const std::shared_ptr<core::IAuthContext> authContext = resolveService<core::IAuthContext>(helper);
+    const std::shared_ptr<core::IAdminPreferenceCache> preferences = resolveService<core::IAdminPreferenceCache>(helper);
+    const std::shared_ptr<common::IAuthenticationService> service = authentication();
+    if (!service) {
+        qWarning() << "Session data not read: the session goes on with the defaults.";
+        openMainWindow();
+        return;
+    }
+    const common::CallerContext context = authContext->getCallerContext();
+    // Both count as pending before either starts, so the first answer cannot open the window alone.
+    sessionQueriesPending = 2;
+    runSessionQuery<bool>(
+        [service, context] { return service->loggedInAsDefaultCompany(context); }, "loggedInAsDefaultCompany",
+        [authContext](const bool& managerCompany) {
+            if (auto* concrete = dynamic_cast<core::AuthContext*>(authContext.get()))
+                concrete->setManagerCompany(managerCompany);
+        });
+    runSessionQuery<common::AdministratorData>(
+        [service, context] { return service->getAdminData(context); }, "getAdminData",
+        [preferences](const common::AdministratorData& data) {
+            // An empty name keeps the one of the login.
+            if (!data.fullName_.isEmpty())
+                preferences->setFullName(data.fullName_);
+            preferences->setEmail(data.email_);
+        });
+}
+
+template <typename T>
+void OrvaneApplication::runSessionQuery(std::function<std::shared_ptr<sqnd::common::AsyncFunction<T>>()> start,
+                                        const char* name, std::function<void(const T&)> store)
+{
+    const quint64 generation = sessionGeneration;
+    QPointer<OrvaneApplication> self(this);
+    auto ended = [self, generation, name, store](std::shared_ptr<sqnd::common::AsyncTask> task, bool ok) {
+        if (!self || generation != self->sessionGeneration)
+            return;
+        std::exception_ptr failure = task ? task->getStoredException() : std::exception_ptr();
+        if (ok) {
+            try {
+                const auto typed = std::dynamic_pointer_cast<sqnd::common::AsyncFunction<T>>(task);
+                if (!typed)
+                    throw std::runtime_error("unexpected task type");
+                store(typed->getResult());
+            } catch (...) {
+                ok = false;
+                failure = std::current_exception();
+            }
+        }
+        if (!ok)
+            qWarning().noquote() << "Session query" << name
+                                 << "failed, the session goes on with its default:" << describeFailure(failure);
+        self->sessionQueryEnded(generation);
+    };
+    std::shared_ptr<sqnd::common::AsyncFunction<T>> query;
+    try {
+        query = start();
+        query->onEnded(ended, true)->setTimeout(SessionQueryLimitMs)->runUnmanaged();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Session query" << name << "could not start:" << e.what();
+        // Answered from the event loop like a task would be, after the other query has started.
+        QTimer::singleShot(0, this, [this, generation] { sessionQueryEnded(generation); });
+    }
+}
+
+void OrvaneApplication::sessionQueryEnded(quint64 generation)
+{
+    if (generation != sessionGeneration || sessionQueriesPending <= 0)
+        return;
+    if (--sessionQueriesPending == 0)
+        openMainWindow();
+}
+
+QString OrvaneApplication::describeFailure(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return QStringLiteral("no answer in time");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
 void OrvaneApplication::openMainWindow()
 {
     if (loginDialog->isVisible()) {
@@ -532,6 +625,8 @@ void OrvaneApplication::forceCleanMainWindow()
 
 void OrvaneApplication::exitSession()
 {
+    ++sessionGeneration;
+    sessionQueriesPending = 0;
     InjectorHelper::getInstance({})->exitScope();
 }
 

@@ -8,7 +8,10 @@
 #include <QMetaObject>
 #include <QStateMachine>
 #include <QString>
+#include <QtGlobal>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 class QFinalState;
@@ -17,7 +20,9 @@ class QTimer;
 
 namespace sqnd::common {
 class AsyncTaskService;
-}
+template <typename T>
+class AsyncFunction;
+} // namespace sqnd::common
 
 namespace orvane::common {
 class IAuthenticationService;
@@ -93,6 +98,10 @@ public Q_SLOTS:
     void openServerWaitDialog();
     void closeServerWaitDialog();
 
+private Q_SLOTS:
+    // Reads what the main window must know of the session from the server, then opens it.
+    void loadSessionData();
+
 private:
     void setupLifecycleFull();
     void switchToCommandLineConnection();
@@ -109,9 +118,16 @@ private:
     void onTerminationSignal(int signalNumber);
     void deliverTerminationRequest();
     QString pendingShutdownConditions() const;
+    // Runs one session query; store receives its answer unless the session ended meanwhile.
+    template <typename T>
+    void runSessionQuery(std::function<std::shared_ptr<sqnd::common::AsyncFunction<T>>()> start, const char* name,
+                         std::function<void(const T&)> store);
+    void sessionQueryEnded(quint64 generation);
+    static QString describeFailure(const std::exception_ptr& failure);
     static QString threadDescription();
 
     static constexpr int ShutdownWaitLimitMs = 15000;
+    static constexpr int SessionQueryLimitMs = 30000;
 
     ReconnectionController* reconnection = nullptr;
     std::shared_ptr<core::IMainWindow> mainWindow;
@@ -133,6 +149,9 @@ private:
     QState* probeServerConnectionState = nullptr;
     bool lifecycleInitialized = false;
     bool mainWindowOpen = false;
+    // Counts sessions, so that answers arriving after their session ended are dropped.
+    quint64 sessionGeneration = 0;
+    int sessionQueriesPending = 0;
     bool tasksRunning = false;
     bool startRefused = false;
     bool terminationPending = false;

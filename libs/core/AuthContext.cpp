@@ -15,8 +15,15 @@ int AuthContext::getCompanyId() const
 
 bool AuthContext::isManagerCompany() const
 {
-    // Not known to the client yet: pages reserved for the manager company stay hidden.
-    return false;
+    // Until the server has answered, pages reserved for the manager company stay hidden.
+    std::lock_guard<std::mutex> lock(mutex);
+    return managerCompany;
+}
+
+void AuthContext::setManagerCompany(bool value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    managerCompany = value;
 }
 
 bool AuthContext::canEndSession()
@@ -52,6 +59,7 @@ void AuthContext::setLoginData(QString token, QString loginName, int adminGroupI
     this->sessionInfo3 = std::move(sessionInfo3);
     this->companyId = companyId;
     this->companyName = std::move(companyName);
+    managerCompany = false;
 }
 
 QString AuthContext::getToken() const

@@ -34,6 +34,9 @@ public:
     QString getCompanyName() const;
     // The operator's full name as the login response gave it.
     QString getFullName() const;
+    // The server's answer whether the chosen company is the manager company; a new session
+    // starts without it.
+    void setManagerCompany(bool managerCompany);
 
 private:
     mutable std::mutex mutex;
@@ -46,6 +49,7 @@ private:
     QString sessionInfo3;
     int companyId = -1;
     QString companyName;
+    bool managerCompany = false;
 };
 
 } // namespace orvane::client::core

@@ -137,13 +137,29 @@ QJsonObject companyRow(int id, const QString& name)
     return {{"companyId", id}, {"companyName", name}, {"adminGroupId", id * 10}, {"adminGroupName", "Admins"}};
 }
 
+const QString operatorEmail = QStringLiteral("ops@acme.example");
+
+// What the server tells the session before its main window opens.
+struct SessionData
+{
+    Answer managerCompany = Answer::ok(false);
+    Answer adminData = Answer::ok(QJsonObject{{"fullName", "Ada Admin"}, {"phone", "+36 1 555 0100"}, {"email", operatorEmail}});
+};
+
+const QString allAreas = QStringLiteral("DRIVER: main menu areas: Monitor | Settings | Users | Access control | "
+                                        "Advanced control | Attendance | Additional | Upload | Help");
+// Every entry of Advanced control is for the manager company alone.
+const QString areasOfOtherCompanies = QStringLiteral(
+    "DRIVER: main menu areas: Monitor | Settings | Users | Access control | Attendance | Additional | Upload | Help");
+const QString emailWarning = QStringLiteral("DRIVER: box answered: E-mail address field is mandatory");
+
 class SessionEndToEndTest : public ::testing::Test
 {
 protected:
     void SetUp() override { server.start(); }
 
-    // One company; the company choice answers as given.
-    void scriptServer(const Answer& companyChoice = Answer::ok(true))
+    // One company; the company choice and the session data answer as given.
+    void scriptServer(const Answer& companyChoice = Answer::ok(true), const SessionData& session = SessionData())
     {
         server.setVersion(QStringLiteral("1.0.0"));
         const QJsonArray companies{companyRow(4, QStringLiteral("Acme"))};
@@ -158,6 +174,8 @@ protected:
         server.addAnswer(QStringLiteral("AuthenticationService/getManagedCompaniesForAdmin"), Answer::ok(companies));
         server.addAnswer(QStringLiteral("AuthenticationService/managedCompanyIdSet"), companyChoice);
         server.addAnswer(QStringLiteral("AuthenticationService/logout"), Answer::ok(QJsonValue()));
+        server.addAnswer(QStringLiteral("AuthenticationService/loggedInAsDefaultCompany"), session.managerCompany);
+        server.addAnswer(QStringLiteral("AuthenticationService/getAdminData"), session.adminData);
         seedKnownServer();
     }
 
@@ -186,7 +204,9 @@ protected:
 
 TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
 {
-    scriptServer();
+    SessionData managerSession;
+    managerSession.managerCompany = Answer::ok(true);
+    scriptServer(Answer::ok(true), managerSession);
     SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
     run.start({});
     ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
@@ -202,16 +222,20 @@ TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
     EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/getManagedCompaniesForAdmin")), 1);
     EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/managedCompanyIdSet")), 1);
     EXPECT_TRUE(server.waitForAuthenticate()) << "the session authenticates the push channel";
+    // The session asks about the chosen company, with the token of the login.
+    const auto managerQuery = server.waitForRequest(QStringLiteral("AuthenticationService/loggedInAsDefaultCompany"));
+    ASSERT_TRUE(managerQuery);
+    EXPECT_EQ(managerQuery->header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
+    EXPECT_EQ(managerQuery->header("X-Company-Id"), QByteArray("4"));
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/getAdminData")), 1);
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: waitingForLogin entered", "LIFECYCLE: waitingForCompanySelection entered",
                                       "LIFECYCLE: loggedIn entered", "LIFECYCLE: serverFunctioning entered",
                                       "MainWindow::afterLogin finished."}));
-    // Every entry of Advanced control is for the manager company alone, and the client does not
-    // know yet whether the chosen company is that one: the area stays hidden.
-    EXPECT_TRUE(errors.contains(QStringLiteral(
-        "DRIVER: main menu areas: Monitor | Settings | Users | Access control | Attendance | Additional | Upload | Help")))
-        << errors.toStdString();
+    EXPECT_TRUE(errors.contains(allAreas)) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(emailWarning)) << "the operator's e-mail is known";
+    EXPECT_FALSE(errors.contains(QStringLiteral("Session query")));
 
     ASSERT_TRUE(run.terminate(20000));
     EXPECT_EQ(run.process.exitCode(), 0);
@@ -225,6 +249,77 @@ TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
     EXPECT_FALSE(log.contains(token)) << "token in the log";
     EXPECT_FALSE(run.errors().contains(password));
     EXPECT_FALSE(run.errors().contains(token));
+}
+
+// Whatever the session data queries answer, the operator gets a main window; a failed query
+// leaves its default in place and says so in the log.
+TEST_F(SessionEndToEndTest, SessionDataDecidesTheMenusAndTheEmailWarning)
+{
+    struct Case
+    {
+        const char* name;
+        SessionData data;
+        QString areas;
+        bool emailWarningShown;
+        const char* warning; // empty: no query fails
+    };
+    const SessionData usual;
+    const Case cases[] = {
+        {"other company", usual, areasOfOtherCompanies, false, ""},
+        {"operator data fails", {Answer::ok(true), Answer::httpStatus(500)}, allAreas, true,
+         "Session query getAdminData failed, the session goes on with its default:"},
+        {"company query fails", {Answer::failure(17, QStringLiteral("no such query")), usual.adminData},
+         areasOfOtherCompanies, false, "Session query loggedInAsDefaultCompany failed, the session goes on with its default:"},
+        {"operator without e-mail", {Answer::ok(false), Answer::ok(QJsonObject{{"fullName", "Ada Admin"}, {"email", ""}})},
+         areasOfOtherCompanies, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setScenario(orvane::test::FakeServerScenario());
+        server.clearRequests();
+        scriptServer(Answer::ok(true), c.data);
+        SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+        run.start({});
+        ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
+        // The warning box is raised shortly after the window has finished building.
+        run.waitFor(emailWarning, 1, 1000);
+
+        const QString errors = run.errors();
+        EXPECT_TRUE(errors.contains(c.areas)) << errors.toStdString();
+        EXPECT_EQ(errors.contains(emailWarning), c.emailWarningShown);
+        if (*c.warning)
+            EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: loggedIn entered", c.warning, "MainWindow::afterLogin finished."}));
+        else
+            EXPECT_FALSE(errors.contains(QStringLiteral("Session query"))) << errors.toStdString();
+        EXPECT_EQ(errors.count(QStringLiteral("MainWindow::afterLogin finished.")), 1);
+        ASSERT_TRUE(run.terminate(20000));
+        EXPECT_EQ(run.process.exitCode(), 0);
+    }
+}
+
+// Ending the program while the session data is still on its way ends it cleanly, without a
+// window for the session that is gone.
+TEST_F(SessionEndToEndTest, TerminationWhileTheSessionDataIsOnItsWayBuildsNoWindow)
+{
+    SessionData slow;
+    slow.adminData = slow.adminData.withDelay(4000);
+    scriptServer(Answer::ok(true), slow);
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({});
+    ASSERT_TRUE(server.waitForRequest(QStringLiteral("AuthenticationService/getAdminData"), sessionTimeoutMs));
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: loggedIn entered"))) << run.errors().toStdString();
+
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(run.terminate(25000)) << run.errors().toStdString();
+    // The late answer is waited for, not the shutdown's own limit.
+    EXPECT_LT(clock.elapsed(), 12000);
+    EXPECT_EQ(run.process.exitCode(), 0);
+    const QString errors = run.errors();
+    EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: loggedIn exited", "LIFECYCLE: closing entered"})) << errors.toStdString();
+    for (const char* absent : {"MainWindow::afterLogin finished.", "DRIVER: main menu areas:", "Shutdown is still waiting for",
+                               "Task continuation failed"})
+        EXPECT_FALSE(errors.contains(QLatin1String(absent))) << absent << "\n" << errors.toStdString();
 }
 
 TEST_F(SessionEndToEndTest, LogoutTellsTheServerAndReturnsToTheLoginPage)
@@ -259,6 +354,34 @@ TEST_F(SessionEndToEndTest, CompanyChangeBuildsANewMainWindowWithoutLogout)
     EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/logout")), 0);
     EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/managedCompanyIdSet")), 2);
     ASSERT_TRUE(run.terminate(20000));
+}
+
+// The first session's late answer belongs to a session that is gone: it neither fills the new
+// session's data nor opens its window early.
+TEST_F(SessionEndToEndTest, CompanyChangeWhileTheSessionDataIsOnItsWayOpensOneWindowWithTheNewData)
+{
+    // The first session's answer comes while the second session waits for its own.
+    SessionData data;
+    const Answer adminData = data.adminData;
+    data.adminData = adminData.withDelay(1500);
+    scriptServer(Answer::ok(true), data);
+    server.addAnswer(QStringLiteral("AuthenticationService/getAdminData"), adminData.withDelay(4000));
+
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("company-now,stay")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
+    run.waitFor(emailWarning, 1, 1000);
+
+    const QString errors = run.errors();
+    EXPECT_TRUE(linesInOrder(errors, {"DRIVER: performing company-now", "LIFECYCLE: loggedIn exited",
+                                      "LIFECYCLE: waitingForCompanySelection entered", "LIFECYCLE: loggedIn entered",
+                                      "MainWindow::afterLogin finished."}))
+        << errors.toStdString();
+    EXPECT_EQ(errors.count(QStringLiteral("MainWindow::afterLogin finished.")), 1);
+    EXPECT_FALSE(errors.contains(emailWarning)) << errors.toStdString();
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/getAdminData")), 2);
+    ASSERT_TRUE(run.terminate(20000));
+    EXPECT_EQ(run.process.exitCode(), 0);
 }
 
 TEST_F(SessionEndToEndTest, TerminationDuringASlowRequestEndsWithinTheBoundedWait)

@@ -53,11 +53,29 @@ SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList
 
 void SessionDriver::onSessionStarted()
 {
-    // The window finishes building from the event loop.
-    QTimer::singleShot(1500, this, [this] {
-        reportMainMenus();
-        performNext();
+    // A company change before the session's window exists, while its data is still on the way.
+    if (!actions.isEmpty() && actions.first() == QLatin1String("company-now")) {
+        actions.removeFirst();
+        qDebug().noquote() << "DRIVER: performing company-now";
+        QTimer::singleShot(0, &application, &client::OrvaneApplication::companyChangeRequested);
+        return;
+    }
+    // The window is built once the session's data has arrived; it then finishes from the event loop.
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->findChild<client::MainMenu*>()) {
+                poll->deleteLater();
+                poll->stop();
+                QTimer::singleShot(1500, this, [this] {
+                    reportMainMenus();
+                    performNext();
+                });
+                return;
+            }
+        }
     });
+    poll->start(100);
 }
 
 void SessionDriver::reportMainMenus()
