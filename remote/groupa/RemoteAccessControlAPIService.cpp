@@ -1,8 +1,8 @@
 #include "remote/groupa/RemoteAccessControlAPIService.h"
 
+#include "remote/core/DispatchPush.h"
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/AccessControlRequests.h"
-#include "remote/groupa/DispatchPush.h"
-#include "remote/groupa/RemoteCall.h"
 
 namespace orvane::remote {
 
@@ -22,8 +22,8 @@ ORVANE_ACCESS_CONTROL_METHODS(ORVANE_DEFINE_RESULT_METHOD, ORVANE_DEFINE_VOID_ME
 
 void RemoteAccessControlAPIService::onCallbackInvoked(const QString& message)
 {
-    groupa::dispatchPushedCallback(*this, message, {
-        groupa::pushCallback<common::UploadRequestResult>("common::UploadRequestResult"),
+    dispatchPushedCallback(*this, message, {
+        pushCallback<common::UploadRequestResult>("common::UploadRequestResult"),
     });
 }
 

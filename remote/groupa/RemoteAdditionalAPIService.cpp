@@ -1,7 +1,7 @@
 #include "remote/groupa/RemoteAdditionalAPIService.h"
 
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/AdditionalRequests.h"
-#include "remote/groupa/RemoteCall.h"
 
 namespace orvane::remote {
 

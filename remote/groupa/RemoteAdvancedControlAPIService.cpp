@@ -1,8 +1,8 @@
 #include "remote/groupa/RemoteAdvancedControlAPIService.h"
 
+#include "remote/core/DispatchPush.h"
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/AdvancedControlRequests.h"
-#include "remote/groupa/DispatchPush.h"
-#include "remote/groupa/RemoteCall.h"
 
 namespace orvane::remote {
 
@@ -22,8 +22,8 @@ ORVANE_ADVANCED_CONTROL_METHODS(ORVANE_DEFINE_RESULT_METHOD, ORVANE_DEFINE_VOID_
 
 void RemoteAdvancedControlAPIService::onSignalReceived(const QString& message)
 {
-    groupa::dispatchPushedSignal(*this, message, {
-        groupa::pushSignal<TraversalsUpdatedParams>("traversalsUpdated", [this](const TraversalsUpdatedParams& params) {
+    dispatchPushedSignal(*this, message, {
+        pushSignal<TraversalsUpdatedParams>("traversalsUpdated", [this](const TraversalsUpdatedParams& params) {
             Q_EMIT meta()->traversalsUpdated(params.traversalIds);
         }),
     });
@@ -31,8 +31,8 @@ void RemoteAdvancedControlAPIService::onSignalReceived(const QString& message)
 
 void RemoteAdvancedControlAPIService::onCallbackInvoked(const QString& message)
 {
-    groupa::dispatchPushedCallback(*this, message, {
-        groupa::pushCallback<QList<int>>("QList<int>"),
+    dispatchPushedCallback(*this, message, {
+        pushCallback<QList<int>>("QList<int>"),
     });
 }
 

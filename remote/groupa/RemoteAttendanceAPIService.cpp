@@ -1,9 +1,9 @@
 #include "remote/groupa/RemoteAttendanceAPIService.h"
 
+#include "remote/core/DispatchPush.h"
 #include "remote/core/PushMessage.h"
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/AttendanceRequests.h"
-#include "remote/groupa/DispatchPush.h"
-#include "remote/groupa/RemoteCall.h"
 
 namespace orvane::remote {
 
@@ -19,12 +19,12 @@ RemoteAttendanceAPIService::~RemoteAttendanceAPIService() = default;
 
 void RemoteAttendanceAPIService::onSignalReceived(const QString& message)
 {
-    groupa::dispatchPushedSignal(
+    dispatchPushedSignal(
         *this, message,
         {
-            groupa::pushSignal<NoParams>("assignWorktimeProfileDialogSaved",
-                                         [this](const NoParams&) { Q_EMIT meta()->assignWorktimeProfileDialogSaved(); }),
-            groupa::pushSignal<ExportProgressParams>("exportProgress", [this](const ExportProgressParams& params) {
+            pushSignal<NoParams>("assignWorktimeProfileDialogSaved",
+                                 [this](const NoParams&) { Q_EMIT meta()->assignWorktimeProfileDialogSaved(); }),
+            pushSignal<ExportProgressParams>("exportProgress", [this](const ExportProgressParams& params) {
                 Q_EMIT meta()->exportProgress(params.progressPercentage);
             }),
         });
@@ -33,7 +33,7 @@ void RemoteAttendanceAPIService::onSignalReceived(const QString& message)
 void RemoteAttendanceAPIService::onCallbackInvoked(const QString& message)
 {
     // The report calls' callbacks carry no payload: an invocation with a type name is refused.
-    groupa::dispatchPushedCallback(*this, message, {groupa::pushCallback<void>(nullptr)});
+    dispatchPushedCallback(*this, message, {pushCallback<void>(nullptr)});
 }
 
 #define ORVANE_REMOTE_CLIENT RemoteAttendanceAPIService

@@ -1,8 +1,8 @@
 // The profiles block of the attendance client's methods, compiled apart from the others.
 #include "remote/groupa/RemoteAttendanceAPIService.h"
 
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/AttendanceRequests.h"
-#include "remote/groupa/RemoteCall.h"
 
 namespace orvane::remote {
 

@@ -3,9 +3,9 @@
 #include "libs/common/APIException.h"
 #include "libs/remote/ServiceConfigLock.h"
 #include "libs/remote/SignalClient.h"
+#include "remote/core/DispatchPush.h"
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/AuthenticationRequests.h"
-#include "remote/groupa/DispatchPush.h"
-#include "remote/groupa/RemoteCall.h"
 
 #include <QTimer>
 
@@ -15,7 +15,7 @@ namespace authentication_detail {
 
 // A login that succeeded makes the reply's token the current token before the result is set; a
 // failed or cancelled one never gets here.
-struct StoreReplyToken : groupa::PlainCall
+struct StoreReplyToken : PlainCall
 {
     template<class EnvelopeType>
     void followUp(RemoteServiceBase& proxy, const EnvelopeType& envelope) const
@@ -25,13 +25,13 @@ struct StoreReplyToken : groupa::PlainCall
 };
 
 // Logout ends the session locally once the server answered, and also when the call was cancelled.
-struct ClearTokenAfterLogout : groupa::PlainCall
+struct ClearTokenAfterLogout : PlainCall
 {
     void closing(RemoteServiceBase& proxy) const { static_cast<RemoteAuthenticationService&>(proxy).clearCurrentToken(); }
 };
 
 // The test call goes to the given server for as long as the body runs.
-struct AddressGivenServer : groupa::PlainCall
+struct AddressGivenServer : PlainCall
 {
     common::ServerConfiguration configuration;
 
@@ -71,8 +71,8 @@ RemoteAuthenticationService::login(QString username, QString password, std::expe
     row.username = std::move(username);
     row.password = std::move(password);
     row.companyId = std::move(companyId);
-    return groupa::makeRemoteCall<common::LoginResponse>(this, "login", std::move(row),
-                                                         authentication_detail::StoreReplyToken());
+    return makeRemoteCall<common::LoginResponse>(this, "login", std::move(row),
+                                                 authentication_detail::StoreReplyToken());
 }
 
 std::shared_ptr<sqnd::common::AsyncFunction<common::LoginResponse>>
@@ -85,8 +85,8 @@ RemoteAuthenticationService::clientLogin(QString username, QString password,
     row.password = std::move(password);
     row.language = std::move(language);
     row.loginProvider = std::move(loginProvider);
-    return groupa::makeRemoteCall<common::LoginResponse>(this, "clientLogin", std::move(row),
-                                                         authentication_detail::StoreReplyToken());
+    return makeRemoteCall<common::LoginResponse>(this, "clientLogin", std::move(row),
+                                                 authentication_detail::StoreReplyToken());
 }
 
 std::shared_ptr<sqnd::common::AsyncFunction<common::UserLoginResponse>>
@@ -97,8 +97,8 @@ RemoteAuthenticationService::userLogin(QString userID, QString passOrPin,
     row.userID = std::move(userID);
     row.passOrPin = std::move(passOrPin);
     row.loginProvider = std::move(loginProvider);
-    return groupa::makeRemoteCall<common::UserLoginResponse>(this, "userLogin", std::move(row),
-                                                             authentication_detail::StoreReplyToken());
+    return makeRemoteCall<common::UserLoginResponse>(this, "userLogin", std::move(row),
+                                                     authentication_detail::StoreReplyToken());
 }
 
 std::shared_ptr<sqnd::common::AsyncFunction<common::UserLoginResponse>>
@@ -110,15 +110,15 @@ RemoteAuthenticationService::cardLogin(int cardFormat, QString cardNumber, QStri
     row.cardNumber = std::move(cardNumber);
     row.pin = std::move(pin);
     row.loginProvider = std::move(loginProvider);
-    return groupa::makeRemoteCall<common::UserLoginResponse>(this, "cardLogin", std::move(row),
-                                                             authentication_detail::StoreReplyToken());
+    return makeRemoteCall<common::UserLoginResponse>(this, "cardLogin", std::move(row),
+                                                     authentication_detail::StoreReplyToken());
 }
 
 std::shared_ptr<sqnd::common::AsyncTask> RemoteAuthenticationService::logout(common::CallerContext context)
 {
     groupa::authentication::logout row{};
     row.context = std::move(context);
-    return groupa::makeRemoteCall<void>(this, "logout", std::move(row), authentication_detail::ClearTokenAfterLogout());
+    return makeRemoteCall<void>(this, "logout", std::move(row), authentication_detail::ClearTokenAfterLogout());
 }
 
 std::shared_ptr<sqnd::common::AsyncTask> RemoteAuthenticationService::logoutLocally()
@@ -141,8 +141,8 @@ RemoteAuthenticationService::testLogin(common::ServerConfiguration configuration
     row.loginProvider = QString();
     authentication_detail::AddressGivenServer hooks;
     hooks.configuration = std::move(configuration);
-    return groupa::makeRemoteCall<common::LoginResponse>(this, "testLogin", std::move(row), std::move(hooks),
-                                                         "testLogin");
+    return makeRemoteCall<common::LoginResponse>(this, "testLogin", std::move(row), std::move(hooks),
+                                                 "testLogin");
 }
 
 void RemoteAuthenticationService::setCurrentToken(QString token)
@@ -208,19 +208,18 @@ std::shared_ptr<sqnd::common::AsyncTask> RemoteAuthenticationService::unsupporte
 
 void RemoteAuthenticationService::onSignalReceived(const QString& message)
 {
-    groupa::dispatchPushedSignal(
+    dispatchPushedSignal(
         *this, message,
-        {groupa::pushSignal<LoadedPluginsChangedParams>("loadedPluginsChanged",
-                                                        [this](const LoadedPluginsChangedParams& params) {
-                                                            Q_EMIT meta()->loadedPluginsChanged(params.plugins);
-                                                        })});
+        {pushSignal<LoadedPluginsChangedParams>("loadedPluginsChanged", [this](const LoadedPluginsChangedParams& params) {
+            Q_EMIT meta()->loadedPluginsChanged(params.plugins);
+        })});
 }
 
 void RemoteAuthenticationService::onCallbackInvoked(const QString& message)
 {
-    groupa::dispatchPushedCallback(*this, message,
-                                   {groupa::pushCallback<common::PrivilegeSet>("common::PrivilegeSet"),
-                                    groupa::pushCallback<QPair<QString, QString>>("QPair<QString,QString>")});
+    dispatchPushedCallback(*this, message,
+                           {pushCallback<common::PrivilegeSet>("common::PrivilegeSet"),
+                            pushCallback<QPair<QString, QString>>("QPair<QString,QString>")});
 }
 
 } // namespace orvane::remote

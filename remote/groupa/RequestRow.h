@@ -53,18 +53,19 @@
     QString encode(const method& request);
 
 // A method without arguments: its record is empty and its body is always "{\n}".
-#define ORVANE_GA_EMPTY_REQUEST(Service, method)                                                                    \
+#define ORVANE_GA_QUIET_EMPTY_REQUEST(Service, method, quietness)                                                  \
     struct method                                                                                                  \
     {                                                                                                              \
         static constexpr const char* serviceName = Service;                                                        \
         static constexpr const char* methodName = #method;                                                         \
-        static constexpr ::orvane::remote::groupa::Quiet quiet = ::orvane::remote::groupa::Quiet::None;            \
+        static constexpr ::orvane::remote::groupa::Quiet quiet = ::orvane::remote::groupa::Quiet::quietness;       \
         template<class Visit>                                                                                      \
         void forEachMember(Visit&&) const                                                                          \
         {                                                                                                          \
         }                                                                                                          \
     };                                                                                                             \
     QString encode(const method& request);
+#define ORVANE_GA_EMPTY_REQUEST(Service, method) ORVANE_GA_QUIET_EMPTY_REQUEST(Service, method, None)
 
 // The serializer definitions of a service's rows, in its own source file.
 #define ORVANE_GA_DEFINE_REQUEST(Service, method, ...)                                                              \

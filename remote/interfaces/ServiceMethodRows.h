@@ -2,7 +2,7 @@
 
 // A service interface lists its remote methods as one row each in a table macro
 // (I<Service>Methods.h), expanded into the interface's pure virtuals, the client's overrides and
-// the client's definitions (remote/groupa/RemoteCall.h):
+// the client's definitions (remote/core/RemoteCall.h):
 //
 //   RESULT_METHOD(ResultType, method, WireRow, (ArgType, arg)...)   returns AsyncFunction<ResultType>
 //   VOID_METHOD(method, WireRow, (ArgType, arg)...)                returns AsyncTask

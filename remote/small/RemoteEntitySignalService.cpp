@@ -1,6 +1,6 @@
 #include "remote/small/RemoteEntitySignalService.h"
 
-#include "remote/core/FromJson.h"
+#include "remote/core/DispatchPush.h"
 #include "remote/small/EntitySignalPayloads.h"
 #include "remote/small/SmallRequests.h"
 
@@ -71,56 +71,25 @@ ORVANE_LISTEN_BY_CHANGES(listenRelationWithRelations, RelationsCallback, Relatio
 #undef ORVANE_LISTEN_BY_CHANGES
 #undef ORVANE_LISTEN_MULTIPLE
 
-template<class P>
-void RemoteEntitySignalService::deliverAs(const QString& message)
-{
-    deliverPushedCallback<P>(message, [](const QString& text) {
-        return fromJson<small::PushRecord<P>>(text, QStringLiteral("callback"));
-    });
-}
-
 // Payload types by the name the server gives them, compared in this order.
 void RemoteEntitySignalService::onCallbackInvoked(const QString& message)
 {
-    using Deliver = void (RemoteEntitySignalService::*)(const QString&);
-    struct PayloadRow
-    {
-        const char* typeName;
-        Deliver deliver;
+    using small::PushRecord;
+    static const QList<PushCallbackRow> payloadRows = {
+        pushCallbackReadAs<QList<int>, PushRecord<QList<int>>>("QList<int>"),
+        pushCallbackReadAs<QList<QPair<int, int>>, PushRecord<QList<QPair<int, int>>>>("QList<QPair<int,int>>"),
+        pushCallbackReadAs<small::EntityIdsByType, PushRecord<small::EntityIdsByType>>("QMap<db::EntityType,QList<int>>"),
+        pushCallbackReadAs<QList<QPair<QPair<int, int>, QPair<int, int>>>,
+                           PushRecord<QList<QPair<QPair<int, int>, QPair<int, int>>>>>(
+            "QList<QPair<QPair<int,int>,QPair<int,int>>>"),
+        pushCallbackReadAs<small::RelationIdsByType, PushRecord<small::RelationIdsByType>>(
+            "QMap<db::RelationType,QList<QPair<int,int>>>"),
+        pushCallbackReadAs<small::RelationsPayload, PushRecord<small::RelationsPayload>>(
+            "QPair<common::RelationChange,QList<common::RelationWithKeys>>"),
+        pushCallbackReadAs<small::EntitiesPayload, PushRecord<small::EntitiesPayload>>(
+            "QPair<common::EntityChange,QList<std::shared_ptr<db::Entity>>>"),
     };
-    static const PayloadRow payloadRows[] = {
-        {"QList<int>", &RemoteEntitySignalService::deliverAs<QList<int>>},
-        {"QList<QPair<int,int>>", &RemoteEntitySignalService::deliverAs<QList<QPair<int, int>>>},
-        {"QMap<db::EntityType,QList<int>>", &RemoteEntitySignalService::deliverAs<small::EntityIdsByType>},
-        {"QList<QPair<QPair<int,int>,QPair<int,int>>>",
-         &RemoteEntitySignalService::deliverAs<QList<QPair<QPair<int, int>, QPair<int, int>>>>},
-        {"QMap<db::RelationType,QList<QPair<int,int>>>", &RemoteEntitySignalService::deliverAs<small::RelationIdsByType>},
-        {"QPair<common::RelationChange,QList<common::RelationWithKeys>>",
-         &RemoteEntitySignalService::deliverAs<small::RelationsPayload>},
-        {"QPair<common::EntityChange,QList<std::shared_ptr<db::Entity>>>",
-         &RemoteEntitySignalService::deliverAs<small::EntitiesPayload>},
-    };
-
-    const auto callback = logPushedCallback(message);
-    if (callback.first.isNull()) {
-        qWarning() << "Callback data error in" << serviceName;
-        return;
-    }
-    try {
-        if (callback.second) {
-            for (const PayloadRow& row : payloadRows) {
-                if (*callback.second == QLatin1String(row.typeName)) {
-                    (this->*row.deliver)(message);
-                    return;
-                }
-            }
-            qWarning() << "No callback with type" << *callback.second << "is defined in" << serviceName;
-        } else {
-            qWarning() << "No callback without type is defined in" << serviceName;
-        }
-    } catch (...) {
-        qCritical() << "Deserialization error in" << serviceName << "while handling callbacks.";
-    }
+    dispatchPushedCallback(*this, message, payloadRows);
 }
 
 } // namespace orvane::remote

@@ -44,10 +44,6 @@ public:
 
 public Q_SLOTS:
     void onCallbackInvoked(const QString& message) override;
-
-private:
-    template<class P>
-    void deliverAs(const QString& message);
 };
 
 } // namespace orvane::remote

@@ -1,6 +1,6 @@
 #include "remote/small/RemoteGetCardService.h"
 
-#include "remote/core/FromJson.h"
+#include "remote/core/DispatchPush.h"
 #include "remote/small/EntitySignalPayloads.h"
 #include "remote/small/SmallRequests.h"
 
@@ -74,24 +74,9 @@ RemoteGetCardService::getCardFromNumber(quint64 number, common::CallerContext co
 
 void RemoteGetCardService::onCallbackInvoked(const QString& message)
 {
-    const auto callback = logPushedCallback(message);
-    if (callback.first.isNull()) {
-        qWarning() << "Callback data error in" << serviceName;
-        return;
-    }
-    try {
-        if (callback.second && *callback.second == QLatin1String("common::UserDataResponse")) {
-            deliverPushedCallback<common::UserDataResponse>(message, [](const QString& text) {
-                return fromJson<small::PushRecord<common::UserDataResponse>>(text, QStringLiteral("callback"));
-            });
-        } else if (callback.second) {
-            qWarning() << "No callback with type" << *callback.second << "is defined in" << serviceName;
-        } else {
-            qWarning() << "No callback without type is defined in" << serviceName;
-        }
-    } catch (...) {
-        qCritical() << "Deserialization error in" << serviceName << "while handling callbacks.";
-    }
+    dispatchPushedCallback(*this, message,
+                           {pushCallbackReadAs<common::UserDataResponse, small::PushRecord<common::UserDataResponse>>(
+                               "common::UserDataResponse")});
 }
 
 } // namespace orvane::remote

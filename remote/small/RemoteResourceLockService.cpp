@@ -1,5 +1,6 @@
 #include "remote/small/RemoteResourceLockService.h"
 
+#include "remote/core/DispatchPush.h"
 #include "remote/small/SmallRequests.h"
 
 namespace orvane::remote {
@@ -131,26 +132,7 @@ void RemoteResourceLockService::onSignalReceived(const QString& message)
 // The lock callbacks carry no payload: a message that names a type is not one of them.
 void RemoteResourceLockService::onCallbackInvoked(const QString& message)
 {
-    const auto callback = logPushedCallback(message);
-    if (callback.first.isNull()) {
-        qWarning() << "Callback data error in" << serviceName;
-        return;
-    }
-    if (callback.second) {
-        qWarning() << "No callback with type" << *callback.second << "is defined in" << serviceName;
-        return;
-    }
-    try {
-        std::shared_ptr<common::Callback<void>> registered;
-        {
-            std::lock_guard<std::mutex> lock(callbackMutex);
-            registered = std::dynamic_pointer_cast<common::Callback<void>>(callbacks.value(QUuid(callback.first)));
-        }
-        if (registered)
-            registered->call(false);
-    } catch (...) {
-        qCritical() << "Deserialization error in" << serviceName << "while handling callbacks.";
-    }
+    dispatchPushedCallback(*this, message, {pushCallback<void>(nullptr)});
 }
 
 } // namespace orvane::remote

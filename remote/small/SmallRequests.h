@@ -9,19 +9,6 @@
 // Request rows of the small services: one argument record and serializer per remote method,
 // members in body order. Bodies that carry the SMTP or database password never reach the log.
 
-// A method without arguments whose log discretion is not the default.
-#define ORVANE_SMALL_EMPTY_REQUEST(Service, method, quietness)                                                     \
-    struct method                                                                                                  \
-    {                                                                                                              \
-        static constexpr const char* serviceName = Service;                                                        \
-        static constexpr const char* methodName = #method;                                                         \
-        static constexpr ::orvane::remote::groupa::Quiet quiet = ::orvane::remote::groupa::Quiet::quietness;       \
-        template<class Visit>                                                                                      \
-        void forEachMember(Visit&&) const                                                                          \
-        {                                                                                                          \
-        }                                                                                                          \
-    };                                                                                                             \
-    QString encode(const method& request);
 #define ORVANE_SMALL_DEFINE_EMPTY_REQUEST(Service, method, quietness) ORVANE_GA_DEFINE_EMPTY_REQUEST(Service, method)
 #define ORVANE_SMALL_DEFINE_REQUEST(Service, method, ...)                                                           \
     QString encode(const method& request)                                                                          \
@@ -103,26 +90,26 @@
     REQUEST("ResourceLockService", stopListenLocksAquired, None, (LockCallback, callback))                         \
     REQUEST("ResourceLockService", getLocks, None, (EntityType, entityType), (Context, context))
 
-namespace orvane::remote::small::entitysignal {
-ORVANE_SMALL_ENTITY_SIGNAL_ROWS(ORVANE_GA_REQUEST)
-} // namespace orvane::remote::small::entitysignal
+// Every row set in its own namespace: expanded once with the declarations (below) and once with
+// the serializer definitions (SmallRequests.cpp).
+#define ORVANE_SMALL_ROW_SETS(REQUEST, EMPTY)                                                                       \
+    namespace orvane::remote::small::entitysignal {                                                                 \
+    ORVANE_SMALL_ENTITY_SIGNAL_ROWS(REQUEST)                                                                        \
+    }                                                                                                               \
+    namespace orvane::remote::small::email {                                                                        \
+    ORVANE_SMALL_EMAIL_ROWS(REQUEST, EMPTY)                                                                         \
+    }                                                                                                               \
+    namespace orvane::remote::small::venue {                                                                        \
+    ORVANE_SMALL_VENUE_ROWS(REQUEST, EMPTY)                                                                         \
+    }                                                                                                               \
+    namespace orvane::remote::small::databasecontrol {                                                              \
+    ORVANE_SMALL_DATABASE_CONTROL_ROWS(REQUEST, EMPTY)                                                              \
+    }                                                                                                               \
+    namespace orvane::remote::small::getcard {                                                                      \
+    ORVANE_SMALL_GET_CARD_ROWS(REQUEST, EMPTY)                                                                      \
+    }                                                                                                               \
+    namespace orvane::remote::small::resourcelock {                                                                 \
+    ORVANE_SMALL_RESOURCE_LOCK_ROWS(REQUEST)                                                                        \
+    }
 
-namespace orvane::remote::small::email {
-ORVANE_SMALL_EMAIL_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
-} // namespace orvane::remote::small::email
-
-namespace orvane::remote::small::venue {
-ORVANE_SMALL_VENUE_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
-} // namespace orvane::remote::small::venue
-
-namespace orvane::remote::small::databasecontrol {
-ORVANE_SMALL_DATABASE_CONTROL_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
-} // namespace orvane::remote::small::databasecontrol
-
-namespace orvane::remote::small::getcard {
-ORVANE_SMALL_GET_CARD_ROWS(ORVANE_GA_REQUEST, ORVANE_SMALL_EMPTY_REQUEST)
-} // namespace orvane::remote::small::getcard
-
-namespace orvane::remote::small::resourcelock {
-ORVANE_SMALL_RESOURCE_LOCK_ROWS(ORVANE_GA_REQUEST)
-} // namespace orvane::remote::small::resourcelock
+ORVANE_SMALL_ROW_SETS(ORVANE_GA_REQUEST, ORVANE_GA_QUIET_EMPTY_REQUEST)

@@ -3,7 +3,7 @@
 #include "libs/common/APIException.h"
 #include "libs/common/Callback.h"
 #include "libs/common/DataSet.h"
-#include "remote/groupa/RemoteCall.h"
+#include "remote/core/RemoteCall.h"
 #include "remote/groupa/RequestTypes.h"
 
 #include <QJsonArray>
@@ -281,7 +281,7 @@ TEST_F(MechanismCallTest, TheBodyHandsDataSetsOverAndSendsTheSuffixedName)
         if (withDataSet)
             row.modifiedData = std::make_shared<orvane::common::DataSet>();
         row.ids = {4};
-        const auto task = orvane::remote::groupa::makeRemoteCall<void>(additional.get(), "handOver", row);
+        const auto task = orvane::remote::makeRemoteCall<void>(additional.get(), "handOver", row);
         task->runUnmanaged();
         ASSERT_TRUE(log.waitFor(QStringLiteral("Starting remote call: AdditionalAPIService::handOver_2 - Request ID:")));
         const QStringList lines = log.messages();

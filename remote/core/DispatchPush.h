@@ -4,7 +4,7 @@
 #include "libs/remote/RemoteServiceBase.h"
 #include "remote/core/FromJson.h"
 #include "remote/core/PushMessage.h"
-#include "remote/groupa/RemoteCall.h"
+#include "remote/core/RemoteCall.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +18,7 @@
 // The push handlers of a service client: a pushed signal is re-emitted on the client's carrier,
 // a pushed callback payload goes to the callback registered under its token. Each client names
 // its signals and callback payload types in two small tables.
-namespace orvane::remote::groupa {
+namespace orvane::remote {
 
 // A signal the client knows: its name and the emission of its carrier signal from the message.
 struct PushSignalRow
@@ -58,6 +58,20 @@ std::shared_ptr<common::Callback<Payload>> findRegisteredCallback(RemoteServiceB
 
 } // namespace push_detail
 
+// A callback payload of type Payload read as Record, a record with the token in "signalName" and
+// the payload in "params".
+template<class Payload, class Record>
+PushCallbackRow pushCallbackReadAs(const char* typeName)
+{
+    return {QLatin1String(typeName), [](RemoteServiceBase& proxy, const QString& message) {
+                const auto record = fromJson<Record>(message, QStringLiteral("callback"));
+                const auto callback = push_detail::findRegisteredCallback<Payload>(proxy, QUuid(record.signalName));
+                // Waits until the function has run in the thread of the callback's context.
+                if (callback)
+                    callback->call(record.params, false);
+            }};
+}
+
 // A callback payload of type Payload ("params"); Payload void makes the payload-less row.
 template<class Payload>
 PushCallbackRow pushCallback(const char* typeName)
@@ -70,13 +84,7 @@ PushCallbackRow pushCallback(const char* typeName)
                         callback->call(false);
                 }};
     } else {
-        return {QLatin1String(typeName), [](RemoteServiceBase& proxy, const QString& message) {
-                    const auto record = fromJson<PushMessage<Payload>>(message, QStringLiteral("callback"));
-                    const auto callback = push_detail::findRegisteredCallback<Payload>(proxy, QUuid(record.signalName));
-                    // Waits until the function has run in the thread of the callback's context.
-                    if (callback)
-                        callback->call(record.params, false);
-                }};
+        return pushCallbackReadAs<Payload, PushMessage<Payload>>(typeName);
     }
 }
 
@@ -84,4 +92,4 @@ PushCallbackRow pushCallback(const char* typeName)
 void dispatchPushedSignal(RemoteServiceBase& proxy, const QString& message, const QList<PushSignalRow>& rows);
 void dispatchPushedCallback(RemoteServiceBase& proxy, const QString& message, const QList<PushCallbackRow>& rows);
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote

@@ -2,7 +2,7 @@
 
 #include "libs/remote/RemoteServiceBase.h"
 
-namespace orvane::remote::groupa {
+namespace orvane::remote {
 
 // The method-specific steps of a body; a call with extra steps passes a type derived from this
 // one that hides what it changes. prepare's value is held until the body ends.
@@ -16,4 +16,4 @@ struct PlainCall
     void closing(RemoteServiceBase&) const {}
 };
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote

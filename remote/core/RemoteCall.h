@@ -7,11 +7,11 @@
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
-#include "remote/groupa/PlainCall.h"
-#include "remote/groupa/RemoteCallAccess.h"
+#include "remote/core/PlainCall.h"
+#include "remote/core/RemoteCallAccess.h"
+#include "remote/core/RequestIdHolder.h"
 #include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/RequestEncoding.h"
-#include "remote/core/RequestIdHolder.h"
 #include "remote/interfaces/ServiceMethodRows.h"
 
 #include <QMessageLogger>
@@ -26,7 +26,7 @@
 // row into a task, attaches the cancellation, timeout and termination handlers and returns the
 // task unstarted; the task's body registers the row's callbacks, hands its data sets over, makes
 // the envelope call under a pending-call guard and stores the typed result.
-namespace orvane::remote::groupa {
+namespace orvane::remote {
 
 enum class DispatchKind
 {
@@ -55,9 +55,9 @@ struct UnwrapMember
     using type = T;
 };
 template<class T>
-struct UnwrapMember<OmittedAtDefault<T>>
+struct UnwrapMember<groupa::OmittedAtDefault<T>>
 {
-    static const T& get(const OmittedAtDefault<T>& value) { return value.value; }
+    static const T& get(const groupa::OmittedAtDefault<T>& value) { return value.value; }
     using type = T;
 };
 
@@ -96,10 +96,22 @@ template<class Result>
 using TaskOf = std::conditional_t<std::is_void_v<Result>, std::shared_ptr<sqnd::common::AsyncTask>,
                                   std::shared_ptr<sqnd::common::AsyncFunction<Result>>>;
 
-// The body of one call, run by the task on a worker.
-template<class Result, class Row, class Hooks>
+// The reply's data handed over as the result unchanged.
+struct KeepReply
+{
+    template<class T>
+    const T& operator()(const T& data) const
+    {
+        return data;
+    }
+};
+
+// The body of one call, run by the task on a worker: the reply is read as Wire and its data
+// handed over through `convert`.
+template<class Result, class Wire, class Row, class Hooks, class Convert>
 void runRemoteCall(const std::weak_ptr<RemoteServiceBase>& weakProxy, const std::shared_ptr<RequestIdHolder>& holder,
-                   const Row& capturedRow, const Hooks& hooks, const QString& startName, TaskOf<Result> task)
+                   const Row& capturedRow, const Hooks& hooks, const QString& startName, const Convert& convert,
+                   TaskOf<Result> task)
 {
     const std::shared_ptr<RemoteServiceBase> proxy = weakProxy.lock();
     if (!proxy)
@@ -124,12 +136,12 @@ void runRemoteCall(const std::weak_ptr<RemoteServiceBase>& weakProxy, const std:
 
     try {
         const QString body = encode(row);
-        auto envelope = RemoteCallAccess::envelopeCall<Result>(*proxy, serviceName, QLatin1String(Row::methodName),
-                                                               body, quietRequest(Row::quiet),
-                                                               quietResponse(Row::quiet), requestId);
+        auto envelope = RemoteCallAccess::envelopeCall<Wire>(*proxy, serviceName, QLatin1String(Row::methodName), body,
+                                                             groupa::quietRequest(Row::quiet),
+                                                             groupa::quietResponse(Row::quiet), requestId);
         hooks.followUp(*proxy, envelope);
         if constexpr (!std::is_void_v<Result>)
-            task->setResult(envelope.data);
+            task->setResult(convert(envelope.data));
     } catch (const common::RequestCanceledException&) {
         QMessageLogger().info().noquote() << "Request has been canceled. Request ID:" << holder->get();
     }
@@ -138,43 +150,39 @@ void runRemoteCall(const std::weak_ptr<RemoteServiceBase>& weakProxy, const std:
     pending.setFinished();
 }
 
-} // namespace remote_call_detail
-
-// Builds the request task of one remote method. `dispatchName` is the interface method's name
-// (the handlers' log texts); the row gives the service, the name sent, the quiet flags and the
-// body. The start line names `startName`, by default the name sent.
-template<class Result, class Row, class Hooks = PlainCall>
-remote_call_detail::TaskOf<Result> makeRemoteCall(RemoteServiceBase* proxy, const char* dispatchName, Row row,
-                                                  Hooks hooks = Hooks(), const char* startName = nullptr)
+// Builds the request task of one remote method. The handlers' log texts name `dispatchName`,
+// the start line `startName`; the row gives the service, the name sent, the quiet flags and the
+// body. The reply is read as Wire and the task's result is convert(reply data).
+template<class Result, class Wire, class Row, class Hooks, class Convert>
+TaskOf<Result> buildRemoteCall(RemoteServiceBase* proxy, const QString& dispatchName, Row row, Hooks hooks,
+                               const QString& startName, Convert convert)
 {
-    // The task holds the proxy only weakly.
+    // The task and its handlers hold the proxy only weakly.
     const std::weak_ptr<RemoteServiceBase> weakProxy = proxy->shared_from_this();
     auto holder = std::make_shared<RequestIdHolder>();
     const auto taskService = RemoteCallAccess::taskServiceOf(*proxy);
-    const QString start = QLatin1String(startName ? startName : Row::methodName);
 
     std::shared_ptr<sqnd::common::AsyncTask> task;
     if constexpr (std::is_void_v<Result>) {
-        task = taskService->createTask(
-            [weakProxy, holder, row = std::move(row), hooks, start](std::shared_ptr<sqnd::common::AsyncTask> self) {
-                remote_call_detail::runRemoteCall<void>(weakProxy, holder, row, hooks, start, std::move(self));
-            });
+        task = taskService->createTask([weakProxy, holder, row = std::move(row), hooks, startName,
+                                        convert](std::shared_ptr<sqnd::common::AsyncTask> self) {
+            runRemoteCall<void, Wire>(weakProxy, holder, row, hooks, startName, convert, std::move(self));
+        });
     } else {
         task = taskService->template createFunction<Result>(
-            [weakProxy, holder, row = std::move(row), hooks,
-             start](std::shared_ptr<sqnd::common::AsyncFunction<Result>> self) {
-                remote_call_detail::runRemoteCall<Result>(weakProxy, holder, row, hooks, start, std::move(self));
+            [weakProxy, holder, row = std::move(row), hooks, startName,
+             convert](std::shared_ptr<sqnd::common::AsyncFunction<Result>> self) {
+                runRemoteCall<Result, Wire>(weakProxy, holder, row, hooks, startName, convert, std::move(self));
             });
     }
 
     const QString serviceName = QLatin1String(Row::serviceName);
-    const QString methodName = QLatin1String(dispatchName);
-    task = task->onCanceled(makeDispatchHandler(DispatchKind::Cancellation, weakProxy, holder, serviceName, methodName),
+    task = task->onCanceled(makeDispatchHandler(DispatchKind::Cancellation, weakProxy, holder, serviceName, dispatchName),
                             false, nullptr)
-               ->onTimeout(makeDispatchHandler(DispatchKind::Timeout, weakProxy, holder, serviceName, methodName),
+               ->onTimeout(makeDispatchHandler(DispatchKind::Timeout, weakProxy, holder, serviceName, dispatchName),
                            false, nullptr)
                ->onTerminated(
-                   makeDispatchHandler(DispatchKind::Termination, weakProxy, holder, serviceName, methodName), false,
+                   makeDispatchHandler(DispatchKind::Termination, weakProxy, holder, serviceName, dispatchName), false,
                    nullptr);
     if constexpr (std::is_void_v<Result>)
         return task;
@@ -182,7 +190,29 @@ remote_call_detail::TaskOf<Result> makeRemoteCall(RemoteServiceBase* proxy, cons
         return task->template asFunction<Result>();
 }
 
-} // namespace orvane::remote::groupa
+} // namespace remote_call_detail
+
+// The request task of one remote method whose reply data is the result. `dispatchName` is the
+// interface method's name; the start line names `startName`, by default the name sent.
+template<class Result, class Row, class Hooks = PlainCall>
+remote_call_detail::TaskOf<Result> makeRemoteCall(RemoteServiceBase* proxy, const char* dispatchName, Row row,
+                                                  Hooks hooks = Hooks(), const char* startName = nullptr)
+{
+    return remote_call_detail::buildRemoteCall<Result, Result>(
+        proxy, QLatin1String(dispatchName), std::move(row), std::move(hooks),
+        QLatin1String(startName ? startName : Row::methodName), remote_call_detail::KeepReply());
+}
+
+// The same with the reply data read in its wire form Wire and handed over as convert(data).
+template<class Result, class Wire, class Row, class Convert>
+remote_call_detail::TaskOf<Result> makeConvertedCall(RemoteServiceBase* proxy, const QString& dispatchName, Row row,
+                                                     Convert convert)
+{
+    return remote_call_detail::buildRemoteCall<Result, Wire>(proxy, dispatchName, std::move(row), PlainCall(),
+                                                             QLatin1String(Row::methodName), std::move(convert));
+}
+
+} // namespace orvane::remote
 
 // Definitions of a client's table rows, expanded in its source file inside namespace
 // orvane::remote with ORVANE_REMOTE_CLIENT defined as the client class:
@@ -199,12 +229,12 @@ remote_call_detail::TaskOf<Result> makeRemoteCall(RemoteServiceBase* proxy, cons
     {                                                                                                                \
         WireRow row{};                                                                                               \
         ORVANE_ROWS_FOR_EACH(ORVANE_ROWS_ASSIGN, __VA_ARGS__)                                                        \
-        return ::orvane::remote::groupa::makeRemoteCall<ResultType>(this, #method, std::move(row));                 \
+        return ::orvane::remote::makeRemoteCall<ResultType>(this, #method, std::move(row));                 \
     }
 #define ORVANE_DEFINE_VOID_METHOD(method, WireRow, ...)                                                             \
     std::shared_ptr<::sqnd::common::AsyncTask> ORVANE_REMOTE_CLIENT::method(ORVANE_ROWS_PARAMS(__VA_ARGS__))        \
     {                                                                                                                \
         WireRow row{};                                                                                               \
         ORVANE_ROWS_FOR_EACH(ORVANE_ROWS_ASSIGN, __VA_ARGS__)                                                        \
-        return ::orvane::remote::groupa::makeRemoteCall<void>(this, #method, std::move(row));                       \
+        return ::orvane::remote::makeRemoteCall<void>(this, #method, std::move(row));                       \
     }

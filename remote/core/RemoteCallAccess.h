@@ -15,7 +15,7 @@
 #include <mutex>
 #include <optional>
 
-namespace orvane::remote::groupa {
+namespace orvane::remote {
 
 // The base's call operations that the generic body needs, reached without widening the base.
 struct RemoteCallAccess : RemoteServiceBase
@@ -59,4 +59,4 @@ struct RemoteCallAccess : RemoteServiceBase
     }
 };
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote

@@ -1,8 +1,8 @@
-#include "remote/groupa/RemoteCall.h"
+#include "remote/core/RemoteCall.h"
 
 #include <QDebug>
 
-namespace orvane::remote::groupa {
+namespace orvane::remote {
 
 namespace remote_call_detail {
 
@@ -36,7 +36,7 @@ std::function<void()> makeCallbackRemoval(std::weak_ptr<RemoteServiceBase> weakP
             return;
         try {
             RemoteCallAccess::callAndForget(*proxy, proxy->getServiceName(), QStringLiteral("_removeCallback"),
-                                            toJson(token, QStringLiteral("callback")));
+                                            groupa::toJson(token, QStringLiteral("callback")));
         } catch (...) {
             qWarning() << "Error occurred during unregistering callback: " << token;
         }
@@ -82,4 +82,4 @@ void registerServerCallback(const std::shared_ptr<RemoteServiceBase>& proxy,
     RemoteCallAccess::connectionsOf(*proxy).insert(token, connection);
 }
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote

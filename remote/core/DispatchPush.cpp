@@ -1,10 +1,10 @@
-#include "remote/groupa/DispatchPush.h"
+#include "remote/core/DispatchPush.h"
 
 #include "libs/remote/LogRedaction.h"
 
 #include <QDebug>
 
-namespace orvane::remote::groupa {
+namespace orvane::remote {
 
 void dispatchPushedSignal(RemoteServiceBase& proxy, const QString& message, const QList<PushSignalRow>& rows)
 {
@@ -57,4 +57,4 @@ void dispatchPushedCallback(RemoteServiceBase& proxy, const QString& message, co
     }
 }
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote
