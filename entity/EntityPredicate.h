@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/common/Field.h"
-#include "libs/common/SubjectPredicate.h"
+#include "libs/entity/Field.h"
+#include "libs/entity/SubjectPredicate.h"
 
 #include <QString>
 #include <QVariant>

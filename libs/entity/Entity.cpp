@@ -1,6 +1,6 @@
 #include "libs/entity/Entity.h"
 
-#include "libs/common/IEntityService.h"
+#include "libs/entity/IEntityService.h"
 #include "libs/entity/TypeRegistry.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/common/SubjectField.h"
+#include "libs/entity/SubjectField.h"
 #include "libs/entity/EntityFieldStore.h"
 #include "libs/entity/EntityType.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "libs/common/ConstantPredicate.h"
-#include "libs/common/Field.h"
-#include "libs/common/SubjectField.h"
+#include "libs/entity/ConstantPredicate.h"
+#include "libs/entity/Field.h"
+#include "libs/entity/SubjectField.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityLinks.h"
 #include "libs/entity/HandleType.h"

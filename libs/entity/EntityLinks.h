@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/common/IEntityService.h"
+#include "libs/entity/IEntityService.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/Relation.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/DataSet.h"
-#include "libs/common/IEntityService.h"
+#include "libs/entity/IEntityService.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityFieldStore.h"
 #include "libs/entity/Relation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/common/Predicate.h"
+#include "libs/entity/Predicate.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/Relation.h"
 

@@ -2,7 +2,7 @@
 
 #include "libs/common/Callback.h"
 #include "libs/common/DeviceEnums.h"
-#include "libs/common/Predicate.h"
+#include "libs/entity/Predicate.h"
 #include "libs/common/RelationWithKeys.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityType.h"

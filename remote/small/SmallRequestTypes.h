@@ -2,7 +2,7 @@
 
 #include "libs/common/Callback.h"
 #include "libs/common/DeviceEnums.h"
-#include "libs/common/Predicate.h"
+#include "libs/entity/Predicate.h"
 #include "libs/common/UserDataResponse.h"
 #include "libs/core/CallerContext.h"
 #include "libs/entity/Administrator.h"

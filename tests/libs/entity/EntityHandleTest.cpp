@@ -1,8 +1,8 @@
 // Relation handles: their type numbers, and predicates put into their context over the links of
 // an entity manager (fields of the linked entity and of the relation).
-#include "libs/common/ConstantPredicate.h"
-#include "libs/common/HandlePredicate.h"
-#include "libs/common/SubjectPredicate.h"
+#include "libs/entity/ConstantPredicate.h"
+#include "libs/entity/HandlePredicate.h"
+#include "libs/entity/SubjectPredicate.h"
 #include "libs/entity/ActivityCodeAssignmentReaderRelation.h"
 #include "libs/entity/ActivityCodeAssignmentZoneRelation.h"
 #include "libs/entity/AdminGroupRelation.h"

@@ -1,4 +1,4 @@
-#include "libs/common/HandlePredicate.h"
+#include "libs/entity/HandlePredicate.h"
 #include "libs/store/EntityManager.h"
 #include "tests/libs/store/StoreTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "libs/common/ConstantPredicate.h"
-#include "libs/common/HandlePredicate.h"
-#include "libs/common/SubjectPredicate.h"
+#include "libs/entity/ConstantPredicate.h"
+#include "libs/entity/HandlePredicate.h"
+#include "libs/entity/SubjectPredicate.h"
 #include "libs/store/EntityManager.h"
 #include "tests/libs/store/StoreTestSupport.h"
 

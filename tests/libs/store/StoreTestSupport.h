@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/DataSet.h"
-#include "libs/common/SubjectField.h"
+#include "libs/entity/SubjectField.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/Relation.h"
 #include "libs/entity/TypeRegistry.h"

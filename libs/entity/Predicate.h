@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/common/Field.h"
+#include "libs/entity/Field.h"
 
 #include <QList>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/common/Predicate.h"
+#include "libs/entity/Predicate.h"
 
 namespace orvane::common {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "libs/common/ConstantPredicate.h"
-#include "libs/common/EntityQueryMethod.h"
-#include "libs/common/Predicate.h"
-#include "libs/common/RelationQueryMethod.h"
+#include "libs/entity/ConstantPredicate.h"
+#include "libs/entity/EntityQueryMethod.h"
+#include "libs/entity/Predicate.h"
+#include "libs/entity/RelationQueryMethod.h"
 #include "libs/entity/Entity.h"
 #include "libs/entity/EntityType.h"
 #include "libs/entity/Relation.h"
