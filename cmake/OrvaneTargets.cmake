@@ -86,12 +86,16 @@ function(orvane_library target)
   orvane_unity_batches(${target})
 endfunction()
 
-# orvane_test(<target> [DEPS targets...]): one GoogleTest executable per test folder,
-# with the shared main that starts an offscreen QApplication.
+# orvane_test(<target> [DEPS targets...] [STANDALONE regex]): one GoogleTest executable per test
+# folder, with the shared main that starts an offscreen QApplication. Heavy test sources matching the
+# STANDALONE regex compile on their own, in parallel.
 function(orvane_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "STANDALONE" "DEPS" ${ARGN})
   orvane_collect_sources(_srcs)
   add_executable(${target} ${_srcs})
+  if(ARG_STANDALONE)
+    set_target_properties(${target} PROPERTIES ORVANE_STANDALONE_REGEX "${ARG_STANDALONE}")
+  endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} tests_support_main tests_support GTest::gtest GTest::gmock)
   orvane_unity_batches(${target})

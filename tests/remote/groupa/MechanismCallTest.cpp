@@ -4,6 +4,7 @@
 #include "libs/common/Callback.h"
 #include "libs/common/DataSet.h"
 #include "remote/core/RemoteCall.h"
+#include "remote/groupa/RequestRow.h"
 #include "remote/groupa/RequestTypes.h"
 
 #include <QJsonArray>
