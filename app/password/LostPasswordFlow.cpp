@@ -25,32 +25,15 @@ struct CodeMessage
     const char* message;
 };
 
-// Codes of the common library's error pairs that the flow tells apart.
-constexpr int InvalidOperationCode = 400;
-constexpr int UuidExpiredCode = 410;
-constexpr int InvalidDataCode = 422;
-
-std::optional<int> serverCode(const std::exception_ptr& failure)
-{
-    if (!failure)
-        return std::nullopt;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const common::APIException& error) {
-        return error.getCode();
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 // The first row whose code matches, else the fallback; translated in the login dialog's context.
 QString messageFor(const std::exception_ptr& failure, std::initializer_list<CodeMessage> rows, const char* fallback)
 {
-    const std::optional<int> code = serverCode(failure);
+    const std::optional<common::APIException::CodeAndMessage> error =
+        common::APIException::extractFromExceptionPtr(failure);
     const char* message = fallback;
-    if (code) {
+    if (error) {
         for (const CodeMessage& row : rows) {
-            if (row.code == *code) {
+            if (row.code == error->first) {
                 message = row.message;
                 break;
             }
@@ -155,11 +138,11 @@ void LostPasswordFlow::showTokenMode()
 void LostPasswordFlow::onPasswordResetRequestFailed(const std::shared_ptr<sqnd::common::AsyncTask>& task)
 {
     ui.errorLabel->setText(messageFor(task->getStoredException(),
-                                      {{InvalidOperationCode,
+                                      {{common::APIException::InvalidOperation.first,
                                         QT_TRANSLATE_NOOP("LoginDialog", "Unable to send e-mail. Password has not been changed.")},
                                        {10, QT_TRANSLATE_NOOP("LoginDialog", "Could not connect to server")},
                                        {11, QT_TRANSLATE_NOOP("LoginDialog", "Authentication error")},
-                                       {InvalidDataCode,
+                                       {common::APIException::InvalidData.first,
                                         QT_TRANSLATE_NOOP("LoginDialog", "Invalid username or e-mail")}},
                                       QT_TRANSLATE_NOOP("LoginDialog", "Unidentified error, e-mail not sent")));
 }
@@ -175,8 +158,8 @@ void LostPasswordFlow::onLostPasswordChangeFailed(const std::shared_ptr<sqnd::co
 {
     ui.errorLabel->setText(messageFor(
         task->getStoredException(),
-        {{InvalidDataCode, QT_TRANSLATE_NOOP("LoginDialog", "Invalid username")},
-         {UuidExpiredCode, QT_TRANSLATE_NOOP("LoginDialog", "The given token expired")},
+        {{common::APIException::InvalidData.first, QT_TRANSLATE_NOOP("LoginDialog", "Invalid username")},
+         {common::APIException::UuidExpired.first, QT_TRANSLATE_NOOP("LoginDialog", "The given token expired")},
          {-50, QT_TRANSLATE_NOOP("LoginDialog", "The given token not found")},
          {-51, QT_TRANSLATE_NOOP("LoginDialog", "The given passwords do not match")}},
         QT_TRANSLATE_NOOP("LoginDialog", "Unknown error.")));

@@ -18,6 +18,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 // The generator of the entity and relation classes. Each class header holds one row:
 //
@@ -47,6 +48,11 @@
 // class must be complete (include their headers).
 
 namespace orvane::db {
+
+// Relation classes with value constructors declare setRelationValues(Class&, values...) after the
+// class; this one only makes the name known where the constructor template is defined.
+struct NoRelationValues;
+void setRelationValues(NoRelationValues&);
 
 inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
 {
@@ -279,6 +285,14 @@ inline QList<EntityType> entityTypeList(std::initializer_list<int> ids)
         Class()                                                                                           \
             : ::orvane::db::Relation(TypeId, typeName)                                                    \
         {                                                                                                 \
+        }                                                                                                 \
+        /* The value forms: each is a setRelationValues overload next to the class. */                    \
+        template<class... Values, class = decltype(setRelationValues(std::declval<Class&>(),              \
+                                                                     std::declval<const Values&>()...))>  \
+        explicit Class(const Values&... values)                                                           \
+            : Class()                                                                                     \
+        {                                                                                                 \
+            setRelationValues(*this, values...);                                                          \
         }                                                                                                 \
         std::shared_ptr<::orvane::db::Relation> clone() const override { return std::make_shared<Class>(*this); } \
                                                                                                           \

@@ -1,4 +1,5 @@
 #include "app/password/LostPasswordFlow.h"
+#include "libs/common/APIException.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/remote/RemoteServiceBase.h"
 #include "libs/remote/SignalClient.h"
@@ -22,6 +23,7 @@
 namespace lostpasswordtest {
 
 using orvane::client::LostPasswordFlow;
+using orvane::common::APIException;
 using orvane::test::FakeServer;
 using Answer = orvane::test::FakeServerScenario::Answer;
 using Mode = LostPasswordFlow::Mode;
@@ -170,10 +172,10 @@ TEST_F(LostPasswordFlowTest, AcceptedRequestSendsNameAndAddressAndOpensTheTokenF
 TEST_F(LostPasswordFlowTest, RefusedRequestExplainsByCodeAndStaysInTheRequestForm)
 {
     const std::pair<Answer, const char*> rows[] = {
-        {Answer::failure(400, QStringLiteral("x")), "Unable to send e-mail. Password has not been changed."},
+        {Answer::failure(APIException::InvalidOperation.first, QStringLiteral("x")), "Unable to send e-mail. Password has not been changed."},
         {Answer::failure(10, QStringLiteral("x")), "Could not connect to server"},
         {Answer::failure(11, QStringLiteral("x")), "Authentication error"},
-        {Answer::failure(422, QStringLiteral("x")), "Invalid username or e-mail"},
+        {Answer::failure(APIException::InvalidData.first, QStringLiteral("x")), "Invalid username or e-mail"},
         {Answer::failure(77, QStringLiteral("x")), "Unidentified error, e-mail not sent"},
         {Answer::httpStatus(500), "Unidentified error, e-mail not sent"},
     };
@@ -216,8 +218,8 @@ TEST_F(LostPasswordFlowTest, RefusedChangeExplainsByCodeAndKeepsWhatWasTyped)
 {
     enterTokenMode();
     const std::pair<Answer, const char*> rows[] = {
-        {Answer::failure(422, QStringLiteral("x")), "Invalid username"},
-        {Answer::failure(410, QStringLiteral("x")), "The given token expired"},
+        {Answer::failure(APIException::InvalidData.first, QStringLiteral("x")), "Invalid username"},
+        {Answer::failure(APIException::UuidExpired.first, QStringLiteral("x")), "The given token expired"},
         {Answer::failure(-50, QStringLiteral("x")), "The given token not found"},
         {Answer::failure(-51, QStringLiteral("x")), "The given passwords do not match"},
         {Answer::failure(3, QStringLiteral("x")), "Unknown error."},

@@ -166,6 +166,16 @@
 #include "libs/entity/WorkResourcesTemplate.h"
 #include "libs/entity/WorkRole.h"
 #include "libs/entity/WorkRoleDefaultRequirementRelation.h"
+#include "libs/entity/ACUAntiPassbackAreaReadersRelation.h"
+#include "libs/entity/ACUHeadcountAreaReadersRelation.h"
+#include "libs/entity/BalancePeriodCorrectionsRelation.h"
+#include "libs/entity/BalancePeriodDayOffLimitCorrectionsRelation.h"
+#include "libs/entity/ManagedCompanyReadersRelation.h"
+#include "libs/entity/ManagedCompanyZonesRelation.h"
+#include "libs/entity/PatrolRouteReadersRelation.h"
+#include "libs/entity/SurveillanceProfileCameraRelation.h"
+#include "libs/entity/WorktimeWebConfigAllowedDayOffsRelation.h"
+#include "libs/entity/WorktimeWebConfigCustomActivityCodesRelation.h"
 #include "libs/entity/WorktimeCacheDataHandlingRule.h"
 #include "libs/entity/WorktimeCorrection.h"
 #include "libs/entity/WorkTimeline.h"
@@ -412,7 +422,9 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(ActivityCode)
     ROW_TEST_FIELDS(ActivityCodeAssignment)
     ROW_TEST_FIELDS(ACU)
+    ROW_TEST_FIELDS(ACUAntiPassbackAreaReadersRelation)
     ROW_TEST_FIELDS(ACUAntiPassbackAreaRelation)
+    ROW_TEST_FIELDS(ACUHeadcountAreaReadersRelation)
     ROW_TEST_FIELDS(ACUHeadcountAreaRelation)
     ROW_TEST_FIELDS(ACUStatus)
     ROW_TEST_FIELDS(AdminGroup)
@@ -426,6 +438,8 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(AutomatedReportLogEntry)
     ROW_TEST_FIELDS(BagcheckConfig)
     ROW_TEST_FIELDS(BalancePeriod)
+    ROW_TEST_FIELDS(BalancePeriodCorrectionsRelation)
+    ROW_TEST_FIELDS(BalancePeriodDayOffLimitCorrectionsRelation)
     ROW_TEST_FIELDS(Breaktime)
     ROW_TEST_FIELDS(CalendarDayOffEntry)
     ROW_TEST_FIELDS(CalendarException)
@@ -466,6 +480,8 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(HeadcountLimitConfig)
     ROW_TEST_FIELDS(InterlockConfig)
     ROW_TEST_FIELDS(ManagedCompany)
+    ROW_TEST_FIELDS(ManagedCompanyReadersRelation)
+    ROW_TEST_FIELDS(ManagedCompanyZonesRelation)
     ROW_TEST_FIELDS(Map)
     ROW_TEST_FIELDS(MapCameraRelation)
     ROW_TEST_FIELDS(MasterlockConfigAbstract)
@@ -476,6 +492,7 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(OvertimeSchedule)
     ROW_TEST_FIELDS(OvertimeType)
     ROW_TEST_FIELDS(PatrolRoute)
+    ROW_TEST_FIELDS(PatrolRouteReadersRelation)
     ROW_TEST_FIELDS(PowerSupplyUnit)
     ROW_TEST_FIELDS(QRPrint_Configuration)
     ROW_TEST_FIELDS(QRPrint_ConfigurationACURelation)
@@ -484,6 +501,7 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(RecordingRule)
     ROW_TEST_FIELDS(RecurringHoliday)
     ROW_TEST_FIELDS(ScheduledTask)
+    ROW_TEST_FIELDS(SurveillanceProfileCameraRelation)
     ROW_TEST_FIELDS(TicketRule)
     ROW_TEST_FIELDS(TicketRuleUsersRelation)
     ROW_TEST_FIELDS(Timeline)
@@ -513,6 +531,8 @@ TEST_F(EntityRowTest, EveryFieldRoundTripsThroughTheFieldStore)
     ROW_TEST_FIELDS(WorktimeProfile)
     ROW_TEST_FIELDS(WorktimeShift)
     ROW_TEST_FIELDS(WorktimeTerminal)
+    ROW_TEST_FIELDS(WorktimeWebConfigAllowedDayOffsRelation)
+    ROW_TEST_FIELDS(WorktimeWebConfigCustomActivityCodesRelation)
     ROW_TEST_FIELDS(ZoneDoorRelation)
     EXPECT_GT(total, 0);
 }
