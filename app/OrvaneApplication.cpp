@@ -404,6 +404,7 @@ void OrvaneApplication::probeServer()
                 configuration.address = node->address;
                 configuration.port = node->port;
                 configuration.signalingPort = node->signalingPort;
+                configuration.certificateFingerprint = node->certificateFingerprint;
                 remote::RemoteServiceBase::setConfig(configuration);
             }
         });

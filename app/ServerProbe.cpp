@@ -1,6 +1,7 @@
 #include "app/ServerProbe.h"
 
-#include <QCryptographicHash>
+#include "libs/remote/CertificatePinning.h"
+
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -27,23 +28,6 @@ QString ServerProbe::probeAddress(const common::DatabaseNode& node)
 QString ServerProbe::serverText(const common::DatabaseNode& node)
 {
     return QStringLiteral("%1:%2").arg(node.address).arg(node.kind == common::DatabaseNode::ServerKind ? node.port : -1);
-}
-
-QList<QSslError::SslError> ServerProbe::ignorableErrors(int securityLevel)
-{
-    QList<QSslError::SslError> errors;
-    if (securityLevel == 2 || securityLevel == 3)
-        errors << QSslError::SelfSignedCertificate << QSslError::SelfSignedCertificateInChain
-               << QSslError::CertificateUntrusted;
-    if (securityLevel == 3)
-        errors << QSslError::HostNameMismatch << QSslError::UnableToGetLocalIssuerCertificate
-               << QSslError::UnableToVerifyFirstCertificate << QSslError::InvalidCaCertificate;
-    return errors;
-}
-
-QString ServerProbe::fingerprint(const QSslCertificate& certificate)
-{
-    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
 }
 
 void ServerProbe::probeServer(const std::optional<common::DatabaseNode>& node)
@@ -121,10 +105,10 @@ void ServerProbe::handleProbeSslErrors(QNetworkReply* reply, const QList<QSslErr
     if (level == 0)
         return;
     if (level == 2 || level == 3) {
-        const QList<QSslError::SslError> tolerated = ignorableErrors(level);
+        const QList<QSslError::SslError> tolerated = remote::CertificatePinning::ignorableErrors(level);
         const QString levelName = level == 2 ? QStringLiteral("self signed") : QStringLiteral("internal");
         // Tolerated errors pass only for the certificate the operator confirmed for this entry.
-        const QString presented = fingerprint(reply->sslConfiguration().peerCertificate());
+        const QString presented = remote::CertificatePinning::fingerprint(reply->sslConfiguration().peerCertificate());
         const bool confirmed =
             !probe.node.certificateFingerprint.isEmpty()
             && presented.compare(probe.node.certificateFingerprint, Qt::CaseInsensitive) == 0;

@@ -30,10 +30,6 @@ public:
 
     // "http(s)://<address>:<port>/api/version"; the port is -1 for an entry that is no server.
     static QString probeAddress(const common::DatabaseNode& node);
-    // The certificate errors a security level tolerates (for a certificate the operator confirmed).
-    static QList<QSslError::SslError> ignorableErrors(int securityLevel);
-    // Lower-case hex SHA-256 of a certificate, as entries keep it.
-    static QString fingerprint(const QSslCertificate& certificate);
 
     void handleProbeSslErrors(QNetworkReply* reply, const QList<QSslError>& errors);
 

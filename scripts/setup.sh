@@ -13,7 +13,7 @@ PACKAGES=(
   libqrcodegencpp-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core locales
+  xvfb xauth fonts-dejavu-core locales openssl
 )
 
 missing=()

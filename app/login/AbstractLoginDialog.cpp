@@ -1,4 +1,5 @@
 #include "app/login/AbstractLoginDialog.h"
+#include "libs/remote/CertificatePinning.h"
 
 #include "app/ServerProbe.h"
 #include "app/login/RecentDatabasesItem.h"
@@ -668,8 +669,13 @@ void AbstractLoginDialog::selectConnectionType(int index)
         connectionPages->setCurrentWidget(form);
     QPointer<AbstractLoginDialog> self(this);
     connectionTestAction = [self]() -> std::shared_ptr<sqnd::common::AsyncFunction<LoginResult>> {
-        const common::DatabaseNode node = self->entryFromForm();
+        common::DatabaseNode node = self->entryFromForm();
+        // A server already known is tested with the certificate its operator confirmed.
+        for (const common::DatabaseNode& known : self->recentConnections)
+            if (known.name == node.name)
+                node.certificateFingerprint = known.certificateFingerprint;
         common::ServerConfiguration configuration;
+        configuration.certificateFingerprint = node.certificateFingerprint;
         configuration.securityLevel = node.securityLevel;
         configuration.address = node.address;
         configuration.port = node.port;
@@ -814,7 +820,7 @@ bool AbstractLoginDialog::confirmServerCertificate(common::DatabaseNode& node)
     }
     if (errors.isEmpty())
         return true;
-    const QString presented = ServerProbe::fingerprint(certificate);
+    const QString presented = remote::CertificatePinning::fingerprint(certificate);
     if (!node.certificateFingerprint.isEmpty()
         && presented.compare(node.certificateFingerprint, Qt::CaseInsensitive) == 0)
         return true;

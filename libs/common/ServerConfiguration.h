@@ -11,13 +11,16 @@ struct ServerConfiguration
     QString address;
     int port = -1;
     int signalingPort = -1;
+    // SHA-256 (hex) of the certificate the operator confirmed for this server; at levels 2 and 3
+    // a certificate the system does not trust is accepted only when it is this one.
+    QString certificateFingerprint;
 
     bool usesTls() const { return securityLevel > 0; }
 
     bool operator==(const ServerConfiguration& other) const
     {
         return securityLevel == other.securityLevel && address == other.address && port == other.port
-               && signalingPort == other.signalingPort;
+               && signalingPort == other.signalingPort && certificateFingerprint == other.certificateFingerprint;
     }
     bool operator!=(const ServerConfiguration& other) const { return !(*this == other); }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "libs/common/ServerConfiguration.h"
+
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -42,6 +44,12 @@ public:
     const QByteArray& body() const { return requestBody; }
     int timeoutMs() const { return timeout; }
 
+    // The configured server the request goes to, whose confirmed certificate it may accept; a
+    // request to any other place keeps the default (no certificate error is ever ignored).
+    // Set before the exchange is sent.
+    const common::ServerConfiguration& server() const { return targetServer; }
+    void setServer(const common::ServerConfiguration& configuration) { targetServer = configuration; }
+
     // Blocks until the outcome is known; gives up a short grace time after the time-out in case
     // the network thread is gone.
     Result wait();
@@ -61,6 +69,7 @@ private:
     const QNetworkRequest networkRequest;
     const QByteArray requestBody;
     const int timeout;
+    common::ServerConfiguration targetServer;
 
     mutable std::mutex mutex;
     std::condition_variable changed;

@@ -1,11 +1,13 @@
 #include "libs/remote/HttpTransport.h"
 
+#include "libs/remote/CertificatePinning.h"
 #include "libs/remote/HttpExchange.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 
@@ -19,6 +21,10 @@ struct HttpTransport::State
     QObject* context = nullptr;             // lives in the thread: target of the posted work
     QNetworkAccessManager* manager = nullptr; // created in the thread, child of context
     std::unordered_set<std::shared_ptr<HttpExchange>> inFlight; // network thread only
+    // The certificate rule of the last request: a kept-alive connection accepted under another rule
+    // must not serve the next one (network thread only).
+    int lastSecurityLevel = 0;
+    QString lastFingerprint;
 };
 
 namespace http_transport_detail {
@@ -151,6 +157,13 @@ void HttpTransport::perform(State* state, const std::shared_ptr<HttpExchange>& e
         state->manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }
 
+    const common::ServerConfiguration& server = exchange->server();
+    if (server.securityLevel != state->lastSecurityLevel || server.certificateFingerprint != state->lastFingerprint) {
+        state->manager->clearConnectionCache();
+        state->lastSecurityLevel = server.securityLevel;
+        state->lastFingerprint = server.certificateFingerprint;
+    }
+
     QNetworkReply* reply = state->manager->post(exchange->request(), exchange->body());
     exchange->reply = reply;
     state->inFlight.insert(exchange);
@@ -165,6 +178,12 @@ void HttpTransport::perform(State* state, const std::shared_ptr<HttpExchange>& e
         reply->abort();
     });
     timer->start(exchange->timeoutMs());
+
+    // Without ignoring, any certificate error fails the reply as the system's check decides.
+    QObject::connect(reply, &QNetworkReply::sslErrors, state->context, [exchange, reply](const QList<QSslError>& errors) {
+        if (CertificatePinning::accepts(exchange->server(), reply->sslConfiguration().peerCertificate(), errors))
+            reply->ignoreSslErrors(errors);
+    });
 
     QObject::connect(reply, &QNetworkReply::finished, state->context, [state, exchange, reply] {
         HttpExchange::Result outcome;

@@ -76,6 +76,14 @@ bool isConfiguredServer(const QUrl& url, const common::ServerConfiguration& conf
            && url.host().compare(server.host(), Qt::CaseInsensitive) == 0 && url.port(-1) == server.port(-1);
 }
 
+// The server whose confirmed certificate a request may accept: the one in use, when the URL is its.
+common::ServerConfiguration pinnedServerFor(const QUrl& url)
+{
+    const common::ServerConfiguration configuration =
+        ServiceConfigLock::active().value_or(RemoteServiceBase::getConfig());
+    return isConfiguredServer(url, configuration) ? configuration : common::ServerConfiguration();
+}
+
 QNetworkRequest buildRequest(const QUrl& url, const std::optional<QUuid>& requestId)
 {
     QNetworkRequest request(url);
@@ -284,6 +292,7 @@ QByteArray RemoteServiceBase::sendHttpRequest(const QUrl& url, const QByteArray&
         throw std::logic_error("A blocking request cannot be made on the network thread.");
 
     auto exchange = std::make_shared<HttpExchange>(buildRequest(url, requestId), body, transport.defaultTimeout());
+    exchange->setServer(pinnedServerFor(url));
     const bool tracked = requestId && !requestId->isNull();
     if (tracked) {
         std::lock_guard<std::mutex> lock(pendingMutex);
@@ -341,6 +350,7 @@ void RemoteServiceBase::remoteCallAndForget(const QString& service, const QStrin
     qDebug().noquote() << "Fire-and-forget request:" << url.toDisplayString() << LogRedaction::redact(body);
     auto exchange = std::make_shared<HttpExchange>(buildRequest(url, requestId), bytes,
                                                    HttpTransport::instance().defaultTimeout());
+    exchange->setServer(pinnedServerFor(url));
     exchange->setCompletionHandler([url, reportFailures](const HttpExchange::Result& result) {
         if (failureOf(result, url))
             logFailure(result, url, reportFailures);

@@ -76,7 +76,7 @@ void SignalClient::initialize(std::shared_ptr<common::ServerConfiguration> confi
         thread = RemoteServiceBase::getWorkerThread();
 
     std::lock_guard<std::mutex> lock(mutex);
-    connection = new SignalConnection(link, url, std::move(token), heartbeatTimeoutMs);
+    connection = new SignalConnection(link, url, configuration, std::move(token), heartbeatTimeoutMs);
     connection->moveToThread(thread);
     SignalConnection* opening = connection;
     QMetaObject::invokeMethod(opening, [opening] { opening->open(); }, Qt::QueuedConnection);

@@ -1,20 +1,24 @@
 #include "libs/remote/SignalConnection.h"
 
+#include "libs/remote/CertificatePinning.h"
 #include "libs/remote/RemoteServiceBase.h"
 #include "libs/remote/SignalClient.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSslConfiguration>
 #include <QTimer>
 #include <QWebSocket>
 
 namespace orvane::remote {
 
-SignalConnection::SignalConnection(std::shared_ptr<ClientLink> link, const QUrl& url, std::shared_ptr<QString> token,
+SignalConnection::SignalConnection(std::shared_ptr<ClientLink> link, const QUrl& url,
+                                   const common::ServerConfiguration& server, std::shared_ptr<QString> token,
                                    int heartbeatTimeoutMs)
     : link(std::move(link))
     , url(url)
+    , server(server)
     , token(std::move(token))
     , heartbeatTimeoutMs(heartbeatTimeoutMs)
 {
@@ -76,6 +80,7 @@ void SignalConnection::open()
                          if (socket && socket->state() == QAbstractSocket::UnconnectedState)
                              onDisconnected();
                      });
+    QObject::connect(socket, &QWebSocket::sslErrors, this, [this](const QList<QSslError>& errors) { onSslErrors(errors); });
     qDebug() << "Opening the push channel:" << url.toDisplayString(QUrl::RemoveUserInfo);
     socket->open(url);
 }
@@ -120,6 +125,13 @@ void SignalConnection::onFrame(const QString& frame)
 {
     watchdog->start(heartbeatTimeoutMs);
     withClient([&frame](SignalClient* target) { target->dispatchFrame(frame); });
+}
+
+void SignalConnection::onSslErrors(const QList<QSslError>& errors)
+{
+    // Not ignoring lets the handshake fail, which reports the channel as not opened.
+    if (socket && CertificatePinning::accepts(server, socket->sslConfiguration().peerCertificate(), errors))
+        socket->ignoreSslErrors();
 }
 
 void SignalConnection::onSilence()

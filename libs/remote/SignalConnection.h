@@ -1,6 +1,10 @@
 #pragma once
 
+#include "libs/common/ServerConfiguration.h"
+
 #include <QElapsedTimer>
+#include <QList>
+#include <QSslError>
 #include <QObject>
 #include <QUrl>
 
@@ -28,8 +32,9 @@ public:
         SignalClient* client = nullptr;
     };
 
-    SignalConnection(std::shared_ptr<ClientLink> link, const QUrl& url, std::shared_ptr<QString> token,
-                     int heartbeatTimeoutMs);
+    // The server is the configured one the URL points at: its confirmed certificate may pass.
+    SignalConnection(std::shared_ptr<ClientLink> link, const QUrl& url, const common::ServerConfiguration& server,
+                     std::shared_ptr<QString> token, int heartbeatTimeoutMs);
     ~SignalConnection() override;
 
     void open();
@@ -51,6 +56,7 @@ private:
     void onConnected();
     void onDisconnected();
     void onFrame(const QString& frame);
+    void onSslErrors(const QList<QSslError>& errors);
     void onSilence();
     void reportLost();
     void dropSocket();
@@ -59,6 +65,7 @@ private:
 
     const std::shared_ptr<ClientLink> link;
     const QUrl url;
+    const common::ServerConfiguration server;
     const std::shared_ptr<QString> token;
     int heartbeatTimeoutMs;
     QWebSocket* socket = nullptr;

@@ -1,5 +1,6 @@
 // The server probe against the fake server: outcomes, failures and the certificate policy.
 #include "app/ServerProbe.h"
+#include "libs/remote/CertificatePinning.h"
 
 #include "tests/support/FakeServer.h"
 #include "tests/support/LogCapture.h"
@@ -141,11 +142,11 @@ TEST(ServerProbeAddressTest, SchemeAndPortFollowTheEntry)
 TEST(ServerProbeAddressTest, ToleratedCertificateErrorsPerLevel)
 {
     using E = QSslError;
-    EXPECT_TRUE(ServerProbe::ignorableErrors(0).isEmpty());
-    EXPECT_TRUE(ServerProbe::ignorableErrors(1).isEmpty());
+    EXPECT_TRUE(orvane::remote::CertificatePinning::ignorableErrors(0).isEmpty());
+    EXPECT_TRUE(orvane::remote::CertificatePinning::ignorableErrors(1).isEmpty());
     const QList<E::SslError> selfSigned{E::SelfSignedCertificate, E::SelfSignedCertificateInChain, E::CertificateUntrusted};
-    EXPECT_EQ(ServerProbe::ignorableErrors(2), selfSigned);
+    EXPECT_EQ(orvane::remote::CertificatePinning::ignorableErrors(2), selfSigned);
     const QList<E::SslError> internal = selfSigned + QList<E::SslError>{E::HostNameMismatch, E::UnableToGetLocalIssuerCertificate,
                                                                          E::UnableToVerifyFirstCertificate, E::InvalidCaCertificate};
-    EXPECT_EQ(ServerProbe::ignorableErrors(3), internal);
+    EXPECT_EQ(orvane::remote::CertificatePinning::ignorableErrors(3), internal);
 }

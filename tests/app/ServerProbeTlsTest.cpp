@@ -1,5 +1,7 @@
 // The probe's certificate policy against a local TLS server with generated certificates.
 #include "app/ServerProbe.h"
+#include "tests/support/SelfSignedCertificate.h"
+#include "libs/remote/CertificatePinning.h"
 
 #include "tests/support/LogCapture.h"
 
@@ -52,32 +54,7 @@ private:
     QSslKey key;
 };
 
-struct GeneratedCertificate
-{
-    QSslCertificate certificate;
-    QSslKey key;
-};
-
-GeneratedCertificate generateSelfSigned(const QString& folder, const QString& subjectAltName)
-{
-    const QString keyFile = folder + QStringLiteral("/key.pem");
-    const QString certFile = folder + QStringLiteral("/cert.pem");
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), certFile,
-                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=probe-test"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + subjectAltName});
-    openssl.waitForFinished(60000);
-    GeneratedCertificate generated;
-    QFile cert(certFile);
-    QFile key(keyFile);
-    if (cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly)) {
-        generated.certificate = QSslCertificate(cert.readAll());
-        generated.key = QSslKey(key.readAll(), QSsl::Rsa);
-    }
-    return generated;
-}
+using GeneratedCertificate = orvane::test::SelfSignedCertificate;
 
 } // namespace
 
@@ -89,9 +66,9 @@ protected:
         folder = new QTemporaryDir;
         QDir().mkpath(folder->path() + QStringLiteral("/ip"));
         QDir().mkpath(folder->path() + QStringLiteral("/other"));
-        forAddress = new GeneratedCertificate(generateSelfSigned(folder->path() + QStringLiteral("/ip"), QStringLiteral("IP:127.0.0.1")));
+        forAddress = new GeneratedCertificate(GeneratedCertificate::generate(folder->path() + QStringLiteral("/ip"), QStringLiteral("probe-test"), QStringLiteral("IP:127.0.0.1")));
         forOtherHost =
-            new GeneratedCertificate(generateSelfSigned(folder->path() + QStringLiteral("/other"), QStringLiteral("DNS:other.example")));
+            new GeneratedCertificate(GeneratedCertificate::generate(folder->path() + QStringLiteral("/other"), QStringLiteral("probe-test"), QStringLiteral("DNS:other.example")));
     }
     static void TearDownTestSuite()
     {
@@ -138,7 +115,7 @@ protected:
 
 TEST_F(ServerProbeTlsTest, PlainHttpsRefusesASelfSignedCertificateAtOnce)
 {
-    runProbe(*forAddress, 1, ServerProbe::fingerprint(forAddress->certificate));
+    runProbe(*forAddress, 1, orvane::remote::CertificatePinning::fingerprint(forAddress->certificate));
     EXPECT_EQ(successes, 0);
     EXPECT_GE(failures, 1);
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("SSL error:  9 ")));
@@ -146,7 +123,7 @@ TEST_F(ServerProbeTlsTest, PlainHttpsRefusesASelfSignedCertificateAtOnce)
 
 TEST_F(ServerProbeTlsTest, SelfSignedLevelAcceptsOnlyTheConfirmedCertificate)
 {
-    runProbe(*forAddress, 2, ServerProbe::fingerprint(forAddress->certificate).toUpper());
+    runProbe(*forAddress, 2, orvane::remote::CertificatePinning::fingerprint(forAddress->certificate).toUpper());
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(failures, 0);
 }
@@ -162,7 +139,7 @@ TEST_F(ServerProbeTlsTest, UnconfirmedCertificateIsNotIgnoredAtAnyLevel)
 
 TEST_F(ServerProbeTlsTest, HostNameMismatchIsToleratedOnlyOnTheInternalLevel)
 {
-    const QString confirmed = ServerProbe::fingerprint(forOtherHost->certificate);
+    const QString confirmed = orvane::remote::CertificatePinning::fingerprint(forOtherHost->certificate);
     runProbe(*forOtherHost, 2, confirmed);
     EXPECT_EQ(successes, 0);
     EXPECT_GE(failures, 1);

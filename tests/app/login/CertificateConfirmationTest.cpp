@@ -2,6 +2,8 @@
 // fingerprint before the entry becomes current, and again only when the certificate changes.
 
 #include "app/ServerProbe.h"
+#include "tests/support/SelfSignedCertificate.h"
+#include "libs/remote/CertificatePinning.h"
 #include "tests/app/login/LoginDialogFixture.h"
 
 #include <QFile>
@@ -43,22 +45,6 @@ private:
     QSslKey key;
 };
 
-std::pair<QSslCertificate, QSslKey> loginSelfSignedCertificate(const QString& folder)
-{
-    const QString keyFile = folder + QStringLiteral("/key.pem");
-    const QString certFile = folder + QStringLiteral("/cert.pem");
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-keyout"), keyFile, QStringLiteral("-out"), certFile,
-                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=login-test")});
-    openssl.waitForFinished(60000);
-    QFile cert(certFile);
-    QFile key(keyFile);
-    if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
-        return {QSslCertificate(), QSslKey()};
-    return {QSslCertificate(cert.readAll()), QSslKey(key.readAll(), QSsl::Rsa)};
-}
 
 } // namespace h6logincert
 
@@ -70,10 +56,10 @@ class CertificateConfirmationTest : public orvane::test::LoginDialogFixture
 
 TEST_F(CertificateConfirmationTest, UntrustedCertificateIsStoredOnlyAfterConfirmation)
 {
-    const auto [certificate, key] = loginSelfSignedCertificate(folder->path());
+    const auto [certificate, key] = orvane::test::SelfSignedCertificate::generate(folder->path(), QStringLiteral("login-test"));
     ASSERT_FALSE(certificate.isNull());
     LoginHandshakeServer tls(certificate, key);
-    const QString fingerprint = orvane::client::ServerProbe::fingerprint(certificate);
+    const QString fingerprint = orvane::remote::CertificatePinning::fingerprint(certificate);
     auto& login = makeDialog();
     int selected = 0;
     QObject::connect(&login, &AbstractLoginDialog::serverSelected, &login, [&selected]() { ++selected; });
