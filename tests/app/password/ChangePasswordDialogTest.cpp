@@ -1,4 +1,5 @@
 #include "app/password/ChangePasswordDialog.h"
+#include "tests/support/WaitUntil.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/core/AdminPreferenceCache.h"
 #include "libs/core/AuthContext.h"
@@ -37,17 +38,7 @@ using Answer = orvane::test::FakeServerScenario::Answer;
 const QString changeKey = QStringLiteral("AuthenticationService/changePassword");
 const QString emailKey = QStringLiteral("AuthenticationService/checkAdminEmailDuplication");
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using orvane::test::waitUntil;
 
 // The dialog of a logged-in "admin" over the real authentication client and the fake server.
 class ChangePasswordDialogTest : public ::testing::Test

@@ -1,4 +1,5 @@
 #include "app/password/LostPasswordFlow.h"
+#include "tests/support/WaitUntil.h"
 #include "libs/common/APIException.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/remote/RemoteServiceBase.h"
@@ -31,17 +32,7 @@ using Mode = LostPasswordFlow::Mode;
 const QString resetKey = QStringLiteral("AuthenticationService/resetPassword");
 const QString changeKey = QStringLiteral("AuthenticationService/changeLostPassword");
 
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using orvane::test::waitUntil;
 
 // The login page's widgets of the flow, on a plain page, over the real authentication client.
 class LostPasswordFlowTest : public ::testing::Test

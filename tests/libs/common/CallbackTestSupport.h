@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/common/CallbackHolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,17 +14,7 @@
 namespace callback_test {
 
 // Waits for the condition while the GUI thread keeps processing its events.
-inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using orvane::test::waitUntil;
 
 inline bool onGuiThread()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/FakeServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include "libs/common/Callback.h"
 #include "libs/common/CallbackHolder.h"
@@ -26,17 +27,7 @@
 
 namespace remote_test {
 
-inline bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using orvane::test::waitUntil;
 
 // A proxy of the service "TestService" that exposes the transport and, like the real proxies,
 // registers callbacks (telling the server when they go) and delivers pushed lists of integers.

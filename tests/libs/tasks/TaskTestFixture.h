@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/tasks/AsyncFunction.h"
+#include "tests/support/WaitUntil.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
 
@@ -30,14 +31,7 @@ protected:
 
     static bool waitUntil(const std::function<bool()>& condition, int milliseconds = 5000)
     {
-        QDeadlineTimer deadline(milliseconds);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(1);
-        }
-        return true;
+        return orvane::test::waitUntil(condition, milliseconds);
     }
 
     // Lets queued deliveries run for a moment.
