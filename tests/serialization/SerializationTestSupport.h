@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/entity/Entity.h"
+#include "tests/support/CompactJson.h"
 #include "libs/entity/Relation.h"
 #include "libs/entity/TypeRegistry.h"
 #include "libs/serialization/JsonInput.h"
@@ -48,29 +49,7 @@ inline void setUpSerializationTypes()
 }
 
 // The text without the white space outside strings, so expected documents can be written compactly.
-inline std::string compactJson(const std::string& text)
-{
-    std::string out;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            out += c;
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-            out += c;
-        } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-            out += c;
-        }
-    }
-    return out;
-}
+using orvane::test::compactJson;
 
 // Runs `write` on a fresh output archive and returns the compacted document.
 template<class Write>

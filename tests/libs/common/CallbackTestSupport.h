@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/common/CallbackHolder.h"
+#include "tests/support/GuiThread.h"
 #include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -16,10 +17,7 @@ namespace callback_test {
 // Waits for the condition while the GUI thread keeps processing its events.
 using orvane::test::waitUntil;
 
-inline bool onGuiThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
+using orvane::test::onGuiThread;
 
 // A holder whose callbacks run in the GUI thread.
 class TestHolder : public orvane::common::CallbackHolder

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "remote/groupa/RemoteAttendanceAPIService.h"
+#include "tests/support/GuiThread.h"
+#include "tests/support/CompactJson.h"
 #include "tests/libs/remote/RemoteTestFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,30 +26,7 @@ namespace attendance_test {
 using Api = orvane::common::IAttendanceAPIService;
 
 // The JSON text without the white space outside strings: the members keep their order.
-inline QByteArray compactJson(const QByteArray& text)
-{
-    QByteArray out;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            out.append(c);
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        if (c == '"')
-            inString = true;
-        out.append(c);
-    }
-    return out;
-}
+using orvane::test::compactJson;
 
 // The top-level members of a compact JSON object, in order: name and compact value text.
 inline QList<QPair<QString, QByteArray>> membersOf(const QByteArray& text)
@@ -129,10 +108,7 @@ struct AttendanceOutcome
     QByteArray result;
 };
 
-inline bool onGuiThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
+using orvane::test::onGuiThread;
 
 // The reply a method's case scripts and how its result is checked.
 struct Expectation

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tests/libs/remote/RemoteTestFixture.h"
+#include "tests/support/GuiThread.h"
+#include "tests/support/CompactJson.h"
 #include "tests/support/LogCapture.h"
 
 #include "libs/entity/ModelDescriptors.h"
@@ -18,33 +20,10 @@ namespace small_client_test {
 // The JSON text without the white space outside strings: members keep their order.
 inline QByteArray compact(const QByteArray& text)
 {
-    QByteArray out;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            out.append(c);
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        if (c == '"')
-            inString = true;
-        out.append(c);
-    }
-    return out;
+    return orvane::test::compactJson(text);
 }
 
-inline bool onGuiThread()
-{
-    return QThread::currentThread() == QCoreApplication::instance()->thread();
-}
+using orvane::test::onGuiThread;
 
 // The pointer form of a callback as the bodies carry it.
 inline QByteArray callbackForm(const QUuid& token)
