@@ -127,6 +127,9 @@ protected:
         ui->connectionOkLabel->hide();
         ui->loginSunLabel->setText(footerText());
         ui->dbchangeSunLabel->setText(ui->loginSunLabel->text());
+        // The flags stand side by side at the left, however wide the row.
+        ui->languageFrame->layout()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ui->languageFrame_2->layout()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         initLanguages();
         for (QWidget* hidden : {static_cast<QWidget*>(ui->emailLabel), static_cast<QWidget*>(ui->tfEmail),
                                 static_cast<QWidget*>(ui->passAgainLabel), static_cast<QWidget*>(ui->tfPassAgain),
