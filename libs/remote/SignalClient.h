@@ -22,7 +22,7 @@ class RemoteServiceBase;
 // to the addressed service (every proxy when none is named), callbacks to the proxy that holds
 // the callback's token. The server beats every 5 s; a closed socket or a silence longer than
 // the heartbeat time-out is a lost server (serverLost).
-class SignalClient : public QObject
+class SignalClient : public QObject, public std::enable_shared_from_this<SignalClient>
 {
     Q_OBJECT
 public:

@@ -38,9 +38,17 @@ void SignalConnection::withClient(Work work)
 {
     if (closing)
         return;
-    std::lock_guard<std::mutex> lock(link->mutex);
-    if (link->client)
-        work(link->client);
+    std::shared_ptr<SignalClient> client;
+    {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        if (link->client)
+            client = link->client->weak_from_this().lock();
+    }
+    // Held strongly, the client stays while the frame is dispatched; when the dispatch lets go of
+    // its last owner (a proxy released meanwhile), it goes here, after the link is free again, not
+    // in the middle of the dispatch. A client whose owners are already gone gets nothing.
+    if (client)
+        work(client.get());
 }
 
 QByteArray SignalConnection::authenticateFrame(const std::shared_ptr<QString>& token)

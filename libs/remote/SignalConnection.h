@@ -24,8 +24,8 @@ class SignalClient;
 class SignalConnection : public QObject
 {
 public:
-    // The client as its connections see it: forgotten when the client goes, which waits for a
-    // use in progress (a frame being dispatched) to end.
+    // The client as its connections see it: forgotten when the client goes. A dispatch holds the
+    // (always shared-owned) client strongly while it runs.
     struct ClientLink
     {
         std::mutex mutex;

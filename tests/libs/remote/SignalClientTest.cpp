@@ -1,9 +1,11 @@
 #include "tests/libs/remote/RemoteTestFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 
@@ -189,4 +191,63 @@ TEST_F(RemoteFixture, DeinitializedChannelIsNotReportedLost)
     ASSERT_TRUE(server.waitForClientCount(0));
     QTest::qWait(300);
     EXPECT_EQ(lost.count(), 0);
+}
+
+namespace signal_client_test {
+
+// A proxy that, while a pushed signal is dispatched to it, waits until its owners have let it go:
+// the dispatch then holds the last references to the proxy and, through it, to the push channel.
+class ProxyReleasedDuringDispatch : public remote::RemoteServiceBase
+{
+public:
+    ProxyReleasedDuringDispatch(std::shared_ptr<sqnd::common::AsyncTaskService> tasks,
+                                std::shared_ptr<common::ServerControlService> control,
+                                std::shared_ptr<remote::SignalClient> channel, std::atomic<bool>& dispatching,
+                                std::atomic<bool>& released)
+        : RemoteServiceBase(std::move(tasks), std::move(control), std::move(channel), QStringLiteral("ReleasedService"))
+        , dispatching(dispatching)
+        , released(released)
+    {
+    }
+
+    void onSignalReceived(const QString&) override
+    {
+        dispatching = true;
+        QDeadlineTimer deadline(5000);
+        while (!released && !deadline.hasExpired())
+            QThread::msleep(1);
+    }
+
+private:
+    std::atomic<bool>& dispatching;
+    std::atomic<bool>& released;
+};
+
+} // namespace signal_client_test
+
+TEST_F(RemoteFixture, PushChannelReleasedDuringADispatchGoesWhenTheDispatchEnds)
+{
+    openPushChannel();
+    std::atomic<bool> dispatching{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> channelGone{false};
+    auto releasing = std::make_shared<signal_client_test::ProxyReleasedDuringDispatch>(
+        taskService, serverControl, signalClient, dispatching, released);
+    QObject::connect(signalClient.get(), &QObject::destroyed, [&channelGone] { channelGone = true; });
+
+    server.pushFrame(QByteArrayLiteral(R"({"signal":{"signalName":"anything","service":"ReleasedService","params":{}}})"));
+    ASSERT_TRUE(waitUntil([&] { return dispatching.load(); }));
+    signalClient->deinitialize();
+    releasing.reset();
+    proxy.reset();
+    signalClient.reset();
+    released = true;
+
+    // The channel is destroyed on its own thread once the dispatch has let go of it, without
+    // waiting on the link that the dispatch held.
+    EXPECT_TRUE(waitUntil([&] { return channelGone.load(); }));
+
+    // The fixture's own channel and proxy for its tear-down.
+    signalClient = std::make_shared<remote::SignalClient>();
+    proxy = std::make_shared<remote_test::TestProxy>(taskService, serverControl, signalClient, QStringLiteral("TestService"));
 }
