@@ -143,18 +143,14 @@ void EntityManager::diffRelationsWithOther(std::shared_ptr<common::DataSet> data
     }
 
     // Removals the server makes on its own are not reported, nor is the earlier form of an
-    // updated relation. That form must match in both ids: a relation that shares only the
-    // second id and the relation values with it is a real deletion.
-    removeEntriesIf(missing, [this](const RelationEntry<R>& entry) {
-        return unreportedRemovals.contains(keyOfEntry(entry));
-    });
-    removeEntriesIf(missing, [this](const RelationEntry<R>& entry) {
+    // updated relation. Keys compare both ids: a relation that shares only the second id and
+    // the relation values with such a form is a real deletion.
+    RelationKeySet earlierForms;
+    for (auto it = updatedRelations.cbegin(); it != updatedRelations.cend(); ++it)
+        earlierForms.insert(it.value());
+    removeEntriesIf(missing, [this, &earlierForms](const RelationEntry<R>& entry) {
         const InMemoryBaseRelation key = keyOfEntry(entry);
-        for (auto it = updatedRelations.cbegin(); it != updatedRelations.cend(); ++it) {
-            if (it.value().firstId == key.firstId && it.value() == key)
-                return true;
-        }
-        return false;
+        return unreportedRemovals.contains(key) || earlierForms.contains(key);
     });
     dataSet->addRelations(toRelationsWithKeys<R>(missing), DataSet::deletedTag + R::typeName);
 

@@ -31,7 +31,7 @@ std::shared_ptr<db::Relation> cloneRelation(const db::Relation& source)
 
 bool EntityManager::InMemoryBaseRelation::operator==(const InMemoryBaseRelation& other) const
 {
-    if (secondId != other.secondId)
+    if (firstId != other.firstId || secondId != other.secondId)
         return false;
     if (!relation || !other.relation)
         return !relation && !other.relation;
@@ -40,10 +40,10 @@ bool EntityManager::InMemoryBaseRelation::operator==(const InMemoryBaseRelation&
 
 uint qHash(const EntityManager::InMemoryBaseRelation& key, uint seed)
 {
-    // Only what the equality compares: the second id and the relation's type.
+    // Only what the equality compares: both ids and the relation's type.
     quint32 h = seed;
     const int type = key.relation ? static_cast<int>(key.relation->getType()) : -1;
-    for (int part : {key.secondId, type})
+    for (int part : {key.firstId, key.secondId, type})
         h ^= static_cast<quint32>(part) + 0x9e3779b9u + (h << 6) + (h >> 2);
     return h;
 }

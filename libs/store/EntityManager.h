@@ -31,8 +31,9 @@ public:
     using EntityPtr = std::shared_ptr<db::Entity>;
     using RelationPtr = std::shared_ptr<db::Relation>;
 
-    // Key of the relation tables: two keys are equal when their second ids are equal and
-    // their relations are equal by Relation::operator==; the first id is not compared.
+    // Key of the relation tables: two keys are equal when both entity ids are equal and their
+    // relations are equal by Relation::operator==. Equal new relations of different first
+    // entities (two users moved into one department) stay two keys.
     struct InMemoryBaseRelation
     {
         int firstId = 0;

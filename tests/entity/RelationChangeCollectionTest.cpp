@@ -1,5 +1,11 @@
 #include "tests/entity/ChangeTrackingTestSupport.h"
 
+#include "libs/entity/Department.h"
+#include "libs/entity/DepartmentUserRelation.h"
+#include "libs/entity/User.h"
+
+#include <QDateTime>
+
 #include <stdexcept>
 
 using namespace changetest;
@@ -101,6 +107,39 @@ TEST_F(RelationChangeCollectionTest, WithheldDeletionMatchesTheFirstIdToo)
     EXPECT_EQ(group<db::MapDoorRelation>(dataSet, DataSet::updatedTag), QStringList{"51-10#0<50-10#500"});
     EXPECT_EQ(group<db::MapDoorRelation>(dataSet, DataSet::deletedTag), QStringList{"51-10#500"});
     EXPECT_TRUE(group<db::MapDoorRelation>(dataSet, DataSet::createdTag).isEmpty());
+}
+
+// Two members of one department get the same new validity: the two new relations are equal and
+// share the second id, yet each update keeps its own earlier form and nothing reads as deleted.
+TEST_F(RelationChangeCollectionTest, EqualUpdatesOfTwoMembersOfOneDepartmentStayApart)
+{
+    auto members = std::make_shared<DataSet>();
+    DataSet::EntityMap entities;
+    entities[db::User::TypeId] = {makeEntity<db::User>(1), makeEntity<db::User>(2)};
+    entities[db::Department::TypeId] = {makeEntity<db::Department>(20, "Works")};
+    members->addEntities(entities);
+    DataSet::RelationMap relations;
+    relations[db::DepartmentUserRelation::TypeId] = {makeRelation<db::DepartmentUserRelation>(100, 1, 20),
+                                                     makeRelation<db::DepartmentUserRelation>(101, 2, 20)};
+    members->addRelations(relations);
+    load(members);
+
+    const QDateTime from(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
+    for (int userId : {1, 2}) {
+        auto user = get<db::User>(userId);
+        auto moved = std::make_shared<db::DepartmentUserRelation>();
+        moved->setValidFrom(from);
+        user->replaceDepartment(get<db::Department>(20), relationOf<db::DepartmentUserRelation>(user, 20),
+                                get<db::Department>(20), moved);
+    }
+    ASSERT_EQ(edited->getUpdatedRelations().size(), 2);
+
+    auto dataSet = edited->getDataSetForPersist();
+    edited->diffRelationsWithOther<db::DepartmentUserRelation>(dataSet);
+    EXPECT_EQ(group<db::DepartmentUserRelation>(dataSet, DataSet::updatedTag),
+              (QStringList{"1-20#0<1-20#100", "2-20#0<2-20#101"}));
+    EXPECT_TRUE(group<db::DepartmentUserRelation>(dataSet, DataSet::deletedTag).isEmpty());
+    EXPECT_TRUE(group<db::DepartmentUserRelation>(dataSet, DataSet::createdTag).isEmpty());
 }
 
 TEST_F(RelationChangeCollectionTest, ListingComparesWithTheGivenOrTheLinkedManager)

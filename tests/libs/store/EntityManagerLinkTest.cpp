@@ -175,7 +175,7 @@ TEST_F(EntityManagerLinkTest, RemovingAnEntityTakesItsRelationsUnreported)
     expectConsistent();
 }
 
-TEST(InMemoryBaseRelationTest, KeyEqualityIgnoresTheFirstId)
+TEST(InMemoryBaseRelationTest, KeyEqualityComparesBothIdsAndTheRelation)
 {
     registerTypes();
     using Key = EntityManager::InMemoryBaseRelation;
@@ -183,13 +183,17 @@ TEST(InMemoryBaseRelationTest, KeyEqualityIgnoresTheFirstId)
     auto b = std::make_shared<DepartmentUser>();
     auto c = std::make_shared<DepartmentUser>();
     c->fieldStore().setField("Level", 1);
-    EXPECT_EQ((Key{1, 5, a}), (Key{2, 5, b})) << "equal relations, same second id";
-    EXPECT_EQ(qHash(Key{1, 5, a}, 7), qHash(Key{2, 5, b}, 7));
+    EXPECT_EQ((Key{1, 5, a}), (Key{1, 5, b})) << "equal relations, same ids";
+    EXPECT_EQ(qHash(Key{1, 5, a}, 7), qHash(Key{1, 5, b}, 7));
+    EXPECT_NE((Key{1, 5, a}), (Key{2, 5, b})) << "equal relations of two first entities";
     EXPECT_NE((Key{1, 5, a}), (Key{1, 6, a}));
     EXPECT_NE((Key{1, 5, a}), (Key{1, 5, c}));
     QHash<Key, Key> table;
     table.insert(Key{1, 5, a}, Key{9, 5, c});
-    EXPECT_TRUE(table.contains(Key{3, 5, b}));
+    table.insert(Key{2, 5, b}, Key{8, 5, c});
+    EXPECT_EQ(table.size(), 2);
+    EXPECT_EQ(table.value(Key{1, 5, b}).firstId, 9);
+    EXPECT_FALSE(table.contains(Key{3, 5, b}));
 }
 
 } // namespace
