@@ -21,12 +21,25 @@ void DataSet::addRelations(const RelationMap& relations)
         m_relations[it.key()].unite(it.value());
 }
 
-DataSet& DataSet::addEntities(const EntitySet& entities, const QString& tag)
+QString DataSet::kindOf(const QString& tag)
+{
+    for (const QString* kind : {&deletedTag, &createdTag, &updatedTag}) {
+        if (tag.startsWith(*kind))
+            return *kind;
+    }
+    return QString();
+}
+
+void DataSet::noteTag(const QString& tag)
 {
     if (!m_tags.contains(tag))
         m_tags.append(tag);
+}
+
+DataSet& DataSet::addEntities(const EntitySet& entities, const QString& tag)
+{
+    noteTag(tag);
     m_taggedEntities[tag].unite(entities);
-    // The wire knows no groups: every member also travels under its type.
     for (const auto& entity : entities) {
         if (entity)
             m_entities[entity->getType()].insert(entity);
@@ -36,12 +49,48 @@ DataSet& DataSet::addEntities(const EntitySet& entities, const QString& tag)
 
 DataSet& DataSet::addRelations(const RelationSet& relations, const QString& tag)
 {
-    if (!m_tags.contains(tag))
-        m_tags.append(tag);
-    m_taggedRelations[tag].unite(relations);
-    for (const RelationWithKeys& relation : relations) {
-        if (relation.relation)
-            m_relations[relation.relation->getType()].insert(relation);
+    noteTag(tag);
+    const QString kind = kindOf(tag);
+    const QString className = tag.mid(kind.size());
+    m_taggedRelations[tag]; // an empty group is still a group
+    for (RelationWithKeys record : relations) {
+        if (m_taggedRelations[tag].contains(record))
+            continue;
+        QString target = tag;
+        if (record.relation && !kind.isEmpty()) {
+            for (const QString* other : {&deletedTag, &createdTag, &updatedTag}) {
+                if (*other == kind)
+                    continue;
+                auto group = m_taggedRelations.find(*other + className);
+                if (group == m_taggedRelations.end())
+                    continue;
+                const auto held = group->constFind(record);
+                if (held == group->constEnd())
+                    continue;
+                RelationWithKeys earlier = *held;
+                group->erase(held);
+                // The newer form stays; a deletion at the same keys becomes its old form.
+                const bool keepEarlier = *other == updatedTag || kind == deletedTag;
+                const QString& droppedKind = keepEarlier ? kind : *other;
+                RelationWithKeys& kept = keepEarlier ? earlier : record;
+                const RelationWithKeys& dropped = keepEarlier ? record : earlier;
+                if (!kept.oldRelation && droppedKind == deletedTag)
+                    kept.setOldRelation(dropped);
+                record = RelationWithKeys(kept);
+                target = updatedTag + className;
+                noteTag(target);
+                break;
+            }
+        }
+        m_taggedRelations[target].insert(record);
+        if (record.relation) {
+            // A change's form is what travels under these keys.
+            RelationSet& ofType = m_relations[record.relation->getType()];
+            if (!kind.isEmpty())
+                ofType.remove(record);
+            if (!ofType.contains(record))
+                ofType.insert(record);
+        }
     }
     return *this;
 }

@@ -39,6 +39,9 @@ public:
     inline static const QString createdTag = QStringLiteral("created");
     inline static const QString updatedTag = QStringLiteral("updated");
 
+    // The base tag a tag starts with; empty for a tag that names no kind of change.
+    static QString kindOf(const QString& tag);
+
     DataSet();
     virtual ~DataSet();
 
@@ -51,6 +54,11 @@ public:
 
     // Adds a group under the tag; a tag that receives several groups holds their union. The
     // members also join the sets of their types, which are what travels.
+    // The wire names a grouped relation by its type and keys, so a class's groups hold one record
+    // per keys: a second record under the same tag is dropped (the first stays, as in any set),
+    // and records of two kinds with the same keys become one updated record, whose relation is
+    // the newer form (the updated one's when both are new) and whose old form is the updated
+    // record's own, else the deleted record. A relation deleted and created again so travels once.
     DataSet& addEntities(const EntitySet& entities, const QString& tag);
     DataSet& addRelations(const RelationSet& relations, const QString& tag);
 
@@ -65,6 +73,8 @@ public:
     const QStringList& getTags() const { return m_tags; }
 
 private:
+    void noteTag(const QString& tag);
+
     QUuid m_token;
     EntityMap m_entities;
     RelationMap m_relations;

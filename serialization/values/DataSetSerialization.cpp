@@ -6,6 +6,9 @@
 #include "serialization/values/ValueIO.h"
 #include "serialization/values/VariantValues.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cstring>
 #include <typeinfo>
 
@@ -38,6 +41,212 @@ void loadOwnMembers(cereal::JSONInputArchive& ar, int& id, db::EntityFieldStore&
             sqnd::serialization::skipValue(ar);
         }
     }
+}
+
+// The base tags in the order their groups travel.
+const QString* const changeKinds[] = {&common::DataSet::createdTag, &common::DataSet::updatedTag,
+                                      &common::DataSet::deletedTag};
+
+// One kind's groups as they travel: ids of entities and keys of relations, by type.
+struct KindGroups
+{
+    QMap<db::EntityType, QList<int>> entities;
+    QMap<db::RelationType, QList<QPair<int, int>>> relations;
+
+    bool isEmpty() const { return entities.isEmpty() && relations.isEmpty(); }
+};
+
+template<class T>
+void sortUnique(QList<T>& list)
+{
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+}
+
+QMap<QString, KindGroups> groupsOf(const common::DataSet& dataSet)
+{
+    QMap<QString, KindGroups> groups;
+    for (const QString& tag : dataSet.getTags()) {
+        const QString kind = common::DataSet::kindOf(tag);
+        if (kind.isEmpty())
+            throw cereal::Exception("The change-set group " + tag.toStdString() + " names no kind of change");
+        KindGroups& group = groups[kind];
+        // Empty pointers never joined the sets of their types: there is nothing to name.
+        for (const auto& entity : dataSet.getEntityGroup(tag)) {
+            if (entity)
+                group.entities[entity->getType()].append(entity->getId());
+        }
+        for (const common::RelationWithKeys& record : dataSet.getRelationGroup(tag)) {
+            if (record.relation)
+                group.relations[record.relation->getType()].append(qMakePair(record.firstId, record.secondId));
+        }
+    }
+    for (KindGroups& group : groups) {
+        for (auto& ids : group.entities)
+            sortUnique(ids);
+        for (auto& keys : group.relations)
+            sortUnique(keys);
+    }
+    return groups;
+}
+
+void saveGroups(cereal::JSONOutputArchive& ar, const common::DataSet& dataSet)
+{
+    const QMap<QString, KindGroups> groups = groupsOf(dataSet);
+    ar.setNextName("groups");
+    ar.startNode();
+    for (const QString* kind : changeKinds) {
+        const KindGroups group = groups.value(*kind);
+        if (group.isEmpty())
+            continue;
+        const QByteArray kindName = kind->toUtf8();
+        ar.setNextName(kindName.constData());
+        ar.startNode();
+        ar.setNextName("entities");
+        ar.startNode();
+        for (auto it = group.entities.constBegin(); it != group.entities.constEnd(); ++it) {
+            const QByteArray name = db::toString(it.key()).toUtf8();
+            ar.setNextName(name.constData());
+            ar.startNode();
+            ar.makeArray();
+            for (int id : it.value())
+                ar(id);
+            ar.finishNode();
+        }
+        ar.finishNode();
+        ar.setNextName("relations");
+        ar.startNode();
+        for (auto it = group.relations.constBegin(); it != group.relations.constEnd(); ++it) {
+            const QByteArray name = db::toString(it.key()).toUtf8();
+            ar.setNextName(name.constData());
+            ar.startNode();
+            ar.makeArray();
+            for (const auto& keys : it.value()) {
+                ar.startNode();
+                ar.makeArray();
+                ar(keys.first);
+                ar(keys.second);
+                ar.finishNode();
+            }
+            ar.finishNode();
+        }
+        ar.finishNode();
+        ar.finishNode();
+    }
+    ar.finishNode();
+}
+
+// Groups read from a body, resolved against its per-type maps once the whole body is read.
+struct ReadGroups
+{
+    struct Entry
+    {
+        QString kind;
+        QString typeName;
+        QList<QPair<int, int>> members; // entities: (id, 0)
+    };
+    QList<Entry> entities;
+    QList<Entry> relations;
+};
+
+QList<QPair<int, int>> loadGroupMembers(cereal::JSONInputArchive& ar, bool keyPairs)
+{
+    QList<QPair<int, int>> members;
+    cereal::size_type size = 0;
+    ar.loadSize(size);
+    for (cereal::size_type i = 0; i < size; ++i) {
+        QPair<int, int> member(0, 0);
+        if (keyPairs) {
+            ar.startNode();
+            cereal::size_type length = 0;
+            ar.loadSize(length);
+            if (length != 2)
+                throw cereal::Exception("A grouped relation must be [fId, sId]");
+            ar.loadValue(member.first);
+            ar.loadValue(member.second);
+            ar.finishNode();
+        } else {
+            ar.loadValue(member.first);
+        }
+        members.append(member);
+    }
+    return members;
+}
+
+void loadGroups(cereal::JSONInputArchive& ar, ReadGroups& groups)
+{
+    ar.startNode();
+    while (const char* kindName = ar.getNodeName()) {
+        const QString kind = QString::fromUtf8(kindName);
+        if (common::DataSet::kindOf(kind) != kind) {
+            sqnd::serialization::skipValue(ar);
+            continue;
+        }
+        ar.startNode();
+        while (const char* part = ar.getNodeName()) {
+            const bool entities = std::strcmp(part, "entities") == 0;
+            if (!entities && std::strcmp(part, "relations") != 0) {
+                sqnd::serialization::skipValue(ar);
+                continue;
+            }
+            ar.startNode();
+            while (const char* typeName = ar.getNodeName()) {
+                ReadGroups::Entry entry{kind, QString::fromUtf8(typeName), {}};
+                ar.startNode();
+                entry.members = loadGroupMembers(ar, !entities);
+                ar.finishNode();
+                (entities ? groups.entities : groups.relations).append(entry);
+            }
+            ar.finishNode();
+        }
+        ar.finishNode();
+    }
+    ar.finishNode();
+}
+
+[[noreturn]] void failMissingMember(const ReadGroups::Entry& entry, const QString& member)
+{
+    throw cereal::Exception(QStringLiteral("The group \"%1\" names %2 %3, which the data set does not carry")
+                                .arg(entry.kind, entry.typeName, member)
+                                .toStdString());
+}
+
+// Files every group under its tag (kind and type name). Throws when a group names a member that
+// the per-type maps do not hold; nothing is filed then.
+void applyGroups(const ReadGroups& groups, common::DataSet& dataSet)
+{
+    QList<QPair<QString, common::DataSet::EntitySet>> entityGroups;
+    for (const ReadGroups::Entry& entry : groups.entities) {
+        QHash<int, std::shared_ptr<db::Entity>> byId;
+        for (const auto& entity : dataSet.getEntities().value(db::stringToEntityType(entry.typeName)))
+            byId.insert(entity->getId(), entity);
+        common::DataSet::EntitySet members;
+        for (const auto& member : entry.members) {
+            const auto entity = byId.value(member.first);
+            if (!entity)
+                failMissingMember(entry, QString::number(member.first));
+            members.insert(entity);
+        }
+        entityGroups.append(qMakePair(entry.kind + entry.typeName, members));
+    }
+    QList<QPair<QString, common::DataSet::RelationSet>> relationGroups;
+    for (const ReadGroups::Entry& entry : groups.relations) {
+        QHash<QPair<int, int>, common::RelationWithKeys> byKeys;
+        for (const auto& record : dataSet.getRelations().value(db::stringToRelationType(entry.typeName)))
+            byKeys.insert(qMakePair(record.firstId, record.secondId), record);
+        common::DataSet::RelationSet members;
+        for (const auto& keys : entry.members) {
+            const auto found = byKeys.constFind(keys);
+            if (found == byKeys.constEnd())
+                failMissingMember(entry, QStringLiteral("[%1, %2]").arg(keys.first).arg(keys.second));
+            members.insert(*found);
+        }
+        relationGroups.append(qMakePair(entry.kind + entry.typeName, members));
+    }
+    for (const auto& group : entityGroups)
+        dataSet.addEntities(group.second, group.first);
+    for (const auto& group : relationGroups)
+        dataSet.addRelations(group.second, group.first);
 }
 
 } // namespace dataset_detail
@@ -127,6 +336,8 @@ common::DataSet::RelationMap loadRelationMap(cereal::JSONInputArchive& ar)
 
 void loadDataSet(cereal::JSONInputArchive& ar, common::DataSet& dataSet)
 {
+    dataset_detail::ReadGroups groups;
+    bool grouped = false;
     while (const char* name = ar.getNodeName()) {
         if (std::strcmp(name, "token") == 0) {
             QUuid token;
@@ -142,10 +353,16 @@ void loadDataSet(cereal::JSONInputArchive& ar, common::DataSet& dataSet)
             const auto relations = loadRelationMap(ar);
             ar.finishNode();
             dataSet.addRelations(relations);
+        } else if (std::strcmp(name, "groups") == 0) {
+            dataset_detail::loadGroups(ar, groups);
+            grouped = true;
         } else {
             sqnd::serialization::skipValue(ar);
         }
     }
+    // Groups name members of the per-type maps, which may follow them in the body.
+    if (grouped)
+        dataset_detail::applyGroups(groups, dataSet);
 }
 
 void saveEntitySet(cereal::JSONOutputArchive& ar, const QSet<std::shared_ptr<db::Entity>>& set)
@@ -202,6 +419,9 @@ void saveDataSet(cereal::JSONOutputArchive& ar, const common::DataSet& dataSet)
     ar.startNode();
     saveRelationMap(ar, dataSet.getRelations());
     ar.finishNode();
+    // A change set tells the server its groups; a data set without tags keeps the plain form.
+    if (!dataSet.getTags().isEmpty())
+        dataset_detail::saveGroups(ar, dataSet);
 }
 
 void saveDataSetPointer(cereal::JSONOutputArchive& ar, const std::shared_ptr<common::DataSet>& dataSet)

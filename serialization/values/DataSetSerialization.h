@@ -12,9 +12,14 @@
 namespace orvane::serialization {
 
 // Reads "token", "entities" and "relations" (any order, each occurrence applied) from the entered
-// object into the data set; other members are skipped.
+// object into the data set, and "groups" (see saveDataSet) once the whole object is read: each
+// group is filed under its kind's base tag followed by the type name. A group naming an id or keys
+// that the per-type maps do not hold throws. Other members are skipped.
 void loadDataSet(cereal::JSONInputArchive& ar, common::DataSet& dataSet);
-// Writes "token", "entities" and "relations", in this order, into the started node.
+// Writes "token", "entities" and "relations", in this order, into the started node; then, for a
+// data set with tagged groups (a change set), "groups": for each of "created", "updated" and
+// "deleted" that is not empty, {"entities": {type: [id, ...]}, "relations": {type: [[fId, sId], ...]}}
+// (types ascending, ids and keys ascending). Throws for a tag that names no kind of change.
 void saveDataSet(cereal::JSONOutputArchive& ar, const common::DataSet& dataSet);
 
 // Helpers, each on the node its caller entered or started. Empty entity and relation

@@ -117,15 +117,15 @@ const EditScenario editScenarios[] = {
          profile->replaceDoor(f.get<db::Door>(10), current, f.get<db::Door>(10), current->clone());
      },
      {}, {{DataSet::updatedTag + monitorDoors, {"1-10#100@1<1-10#100@1"}}}},
-    // Changed behind the manager's back: no update is recorded, so the old form is deleted and
-    // the new one created.
+    // Changed behind the manager's back: no update is recorded, so the diff finds the old form
+    // deleted and the new one created; with the same keys they travel once, as updated.
     {"RelationChangedOutsideTheManager",
      [](Fixture& f, EntityManager&) {
          auto relation = f.relationOf<db::DoorsMonitorRelation>(f.get<db::MonitorProfile>(1), 10);
          relation->fieldStore().setField(QStringLiteral("Order"), 7);
      },
      {},
-     {{DataSet::deletedTag + monitorDoors, {"1-10#100@1"}}, {DataSet::createdTag + monitorDoors, {"1-10#100@7"}}}},
+     {{DataSet::updatedTag + monitorDoors, {"1-10#100@7<1-10#100@1"}}}},
     {"WorktimeProfilePeriodsExchanged",
      [](Fixture& f, EntityManager&) {
          auto profile = f.get<db::WorktimeProfile>(30);

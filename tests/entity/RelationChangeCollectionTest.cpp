@@ -91,7 +91,13 @@ TEST_F(RelationChangeCollectionTest, EqualRecordsCollapseAndHeldTwiceIsStillUnch
 // relation values with it, and its removal must reach the server.
 TEST_F(RelationChangeCollectionTest, WithheldDeletionMatchesTheFirstIdToo)
 {
+    const auto roof = [] { return DataSet::EntityMap{{db::Map::TypeId, {makeEntity<db::Map>(52, "Roof")}}}; };
+    auto withRoof = sampleDataSet();
+    withRoof->addEntities(roof());
+    load(withRoof);
+    // Only the unedited side holds door 10 on map 51 as well.
     auto withExtra = sampleDataSet();
+    withExtra->addEntities(roof());
     DataSet::RelationMap extra;
     extra[db::MapDoorRelation::TypeId] = {makeRelation<db::MapDoorRelation>(500, 51, 10)};
     withExtra->addRelations(extra);
@@ -101,10 +107,10 @@ TEST_F(RelationChangeCollectionTest, WithheldDeletionMatchesTheFirstIdToo)
                                      Side::Second),
               2);
 
-    get<db::Door>(10)->setOrReplaceMap(get<db::Map>(51));
+    get<db::Door>(10)->setOrReplaceMap(get<db::Map>(52));
     auto dataSet = edited->getDataSetForPersist();
     edited->diffRelationsWithOther<db::MapDoorRelation>(dataSet);
-    EXPECT_EQ(group<db::MapDoorRelation>(dataSet, DataSet::updatedTag), QStringList{"51-10#0<50-10#500"});
+    EXPECT_EQ(group<db::MapDoorRelation>(dataSet, DataSet::updatedTag), QStringList{"52-10#0<50-10#500"});
     EXPECT_EQ(group<db::MapDoorRelation>(dataSet, DataSet::deletedTag), QStringList{"51-10#500"});
     EXPECT_TRUE(group<db::MapDoorRelation>(dataSet, DataSet::createdTag).isEmpty());
 }
