@@ -24,6 +24,12 @@ bool requestMatches(const FakeServer::Request& request, const QString& key)
     return key.startsWith(QLatin1Char('/')) ? request.path == key : request.serviceMethod() == key;
 }
 
+FakeServerScenario::Answer errorAnswer(const QString& text, int status)
+{
+    return FakeServerScenario::Answer::raw(
+        QJsonDocument(QJsonObject{{QStringLiteral("error"), text}}).toJson(QJsonDocument::Compact), status);
+}
+
 QByteArray compactFrame(const char* root, const QJsonObject& content)
 {
     return QJsonDocument(QJsonObject{{QLatin1String(root), content}}).toJson(QJsonDocument::Compact);
@@ -191,22 +197,48 @@ int FakeServer::callCount(const QString& serviceMethod) const
     return m_callCounts.value(serviceMethod);
 }
 
+void FakeServer::setResponder(const QString& serviceMethod, const Responder& responder)
+{
+    QMutexLocker lock(&m_mutex);
+    if (responder)
+        m_responders.insert(serviceMethod, responder);
+    else
+        m_responders.remove(serviceMethod);
+}
+
 FakeServerScenario::Answer FakeServer::recordRequest(const Request& request)
 {
+    const QString serviceMethod = request.serviceMethod();
+    std::optional<FakeServerScenario::Answer> computed;
+    if (request.method == "POST" && !serviceMethod.isEmpty()) {
+        Responder responder;
+        {
+            QMutexLocker lock(&m_mutex);
+            responder = m_responders.value(serviceMethod);
+        }
+        // Outside the lock: a responder may take its time, and tests keep reading records meanwhile.
+        if (responder) {
+            try {
+                computed = responder(request);
+            } catch (const std::exception& error) {
+                computed = fake_server_detail::errorAnswer(QString::fromUtf8(error.what()), 500);
+            } catch (...) {
+                computed = fake_server_detail::errorAnswer(QStringLiteral("unknown exception"), 500);
+            }
+        }
+    }
     FakeServerScenario::Answer answer;
     {
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
-        const QString serviceMethod = request.serviceMethod();
         if (request.method == "GET" && request.path == fake_server_detail::versionPath) {
             answer = m_scenario.versionAnswer();
         } else if (request.method == "POST" && !serviceMethod.isEmpty()) {
-            answer = m_scenario.answerFor(serviceMethod, m_callCounts.value(serviceMethod));
+            answer = computed ? *computed : m_scenario.answerFor(serviceMethod, m_callCounts.value(serviceMethod));
             ++m_callCounts[serviceMethod];
         } else {
-            const QString text = QStringLiteral("Unknown path %1 %2").arg(QString::fromLatin1(request.method), request.path);
-            answer = FakeServerScenario::Answer::raw(
-                QJsonDocument(QJsonObject{{QStringLiteral("error"), text}}).toJson(QJsonDocument::Compact), 404);
+            answer = fake_server_detail::errorAnswer(
+                QStringLiteral("Unknown path %1 %2").arg(QString::fromLatin1(request.method), request.path), 404);
         }
         if (m_log.isOpen()) {
             QJsonObject headers;

@@ -76,8 +76,13 @@ public:
     FakeServerScenario scenario() const;
     void addAnswer(const QString& serviceMethod, const FakeServerScenario::Answer& answer);
     void setVersion(const QString& versionText);
-    // How often "Service/method" was answered from the scenario so far.
+    // How often "Service/method" was answered from the scenario (or its responder) so far.
     int callCount(const QString& serviceMethod) const;
+    // A responder computes the answer to each POST of "Service/method" from the request, in place
+    // of the scenario's queue; it runs in the server thread. An exception it throws is answered 500
+    // with {"error": <what>}. An empty responder gives the method back to the scenario.
+    using Responder = std::function<FakeServerScenario::Answer(const Request&)>;
+    void setResponder(const QString& serviceMethod, const Responder& responder);
 
     // HTTP requests, in arrival order. A key is "Service/method" or a full path ("/api/version").
     QList<Request> requests() const;
@@ -148,6 +153,7 @@ private:
     quint16 m_wsPort = 0;
 
     FakeServerScenario m_scenario;
+    QHash<QString, Responder> m_responders;
     QHash<QString, int> m_callCounts;
     QList<Request> m_requests;
     QList<QByteArray> m_clientFrames;

@@ -108,6 +108,29 @@ TEST_F(FakeServerHttpTest, PostRoundTripAnswersTheEnvelopeAndRecordsTheRequest)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(FakeServerHttpTest, ResponderAnswersFromTheRequestInPlaceOfTheScenario)
+{
+    const QString method = QStringLiteral("SettingsService/echo");
+    server.addAnswer(method, Answer::ok(QStringLiteral("scripted")));
+    server.setResponder(method, [](const FakeServer::Request& request) {
+        if (request.body.isEmpty())
+            throw std::runtime_error("nothing to echo");
+        return Answer::raw(request.body);
+    });
+
+    EXPECT_EQ(post(manager, server, method, "{\"x\":1}").body, QByteArray("{\"x\":1}"));
+    const Reply failed = post(manager, server, method, QByteArray());
+    EXPECT_EQ(failed.status, 500);
+    EXPECT_EQ(QJsonDocument::fromJson(failed.body).object(), (QJsonObject{{"error", "nothing to echo"}}));
+    EXPECT_EQ(server.callCount(method), 2);
+    EXPECT_EQ(server.requestsFor(method).size(), 2);
+
+    server.setResponder(method, {});
+    EXPECT_EQ(QJsonDocument::fromJson(post(manager, server, method, "{}").body).object().value("data").toString(),
+              QStringLiteral("scripted"))
+        << "the scenario answers again";
+}
+
 TEST_F(FakeServerHttpTest, VersionProbeAndUnknownPaths)
 {
     const Reply version = get(manager, server, QStringLiteral("/api/version"));

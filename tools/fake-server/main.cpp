@@ -1,10 +1,12 @@
 // The fake server as a program: serves a scenario file until SIGTERM or SIGINT.
+#include "tests/support/FakeDataSetStore.h"
 #include "tests/support/FakeServer.h"
 #include "tests/support/FakeServerScenario.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -58,6 +60,9 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Scripted HTTP and WebSocket server on 127.0.0.1 for client tests."));
     parser.addHelpOption();
     const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("Scenario file (JSON)."), QStringLiteral("file"));
+    const QCommandLineOption dataSetOption(QStringLiteral("data-set"),
+                                           QStringLiteral("Data set held by the server, with its save and load methods (JSON)."),
+                                           QStringLiteral("file"));
     const QCommandLineOption logOption(QStringLiteral("request-log"), QStringLiteral("Append every request and client frame as a JSON line."),
                                        QStringLiteral("file"));
     const QCommandLineOption httpOption(QStringLiteral("http-port"), QStringLiteral("HTTP port, 0 = any free port."), QStringLiteral("port"),
@@ -67,7 +72,7 @@ int main(int argc, char** argv)
     const QCommandLineOption heartbeatOption(QStringLiteral("heartbeat-ms"), QStringLiteral("Heartbeat interval, 0 = none."),
                                              QStringLiteral("ms"), QString::number(orvane::test::FakeServer::defaultHeartbeatMs));
     const QCommandLineOption printOption(QStringLiteral("print-ports"), QStringLiteral("Print \"http <port>\" and \"ws <port>\" on stdout."));
-    parser.addOptions({scenarioOption, logOption, httpOption, wsOption, heartbeatOption, printOption});
+    parser.addOptions({scenarioOption, dataSetOption, logOption, httpOption, wsOption, heartbeatOption, printOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -89,6 +94,13 @@ int main(int argc, char** argv)
         orvane::test::FakeServer server;
         if (parser.isSet(scenarioOption))
             server.setScenario(orvane::test::FakeServerScenario::fromFile(parser.value(scenarioOption)));
+        orvane::test::FakeDataSetStore store;
+        if (parser.isSet(dataSetOption)) {
+            QFile file(parser.value(dataSetOption));
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error(parser.value(dataSetOption).toStdString() + ": " + file.errorString().toStdString());
+            store.configure(server, file.readAll());
+        }
         if (parser.isSet(logOption))
             server.setRequestLog(parser.value(logOption));
         server.setHeartbeatInterval(heartbeatMs);
