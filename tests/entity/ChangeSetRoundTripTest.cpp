@@ -1,4 +1,12 @@
 #include "tests/entity/ChangeTrackingTestSupport.h"
+#include "tests/libs/remote/RemoteTestFixture.h"
+#include "tests/support/FakeDataSetStore.h"
+
+#include "libs/serialization/JsonInput.h"
+#include "remote/groupa/RemoteAccessControlAPIService.h"
+#include "remote/records/registerRemoteTypes.h"
+#include "serialization/registry/TypeCatalogue.h"
+#include "serialization/values/DataSetSerialization.h"
 
 using namespace changetest;
 using Side = orvane::common::IEntityService::Side;
@@ -103,12 +111,64 @@ QStringList relationState(const EntityManager& manager)
     return state;
 }
 
-class ChangeSetRoundTripTest : public ManagerPairTest
+// The remote layer pointed at a running fake server, set up and torn down with the test.
+class RoundTripWire : public remote_test::RemoteFixture
 {
+public:
+    void TestBody() override {}
+    void up() { SetUp(); }
+    void down() { TearDown(); }
+    using RemoteFixture::server;
+    using RemoteFixture::signalClient;
+    using RemoteFixture::serverControl;
+    using RemoteFixture::taskService;
 };
 
-TEST_F(ChangeSetRoundTripTest, ApplyingTheChangeSetToTheOriginalGivesTheEditedState)
+// Each group of the change set, tag by tag, in a comparable form.
+QStringList groupsOf(const DataSet& dataSet, const QStringList& tags)
 {
+    QStringList lines;
+    for (const QString& tag : tags) {
+        QStringList ids;
+        for (int id : idsOf(dataSet.getEntityGroup(tag)))
+            ids.append(QString::number(id));
+        lines.append(tag + QLatin1Char(':') + ids.join(QLatin1Char(',')) + QLatin1Char('|')
+                     + describe(dataSet.getRelationGroup(tag)).join(QLatin1Char(',')));
+    }
+    return lines;
+}
+
+class ChangeSetRoundTripTest : public ManagerPairTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ManagerPairTest::SetUpTestSuite();
+        orvane::serialization::registerSerializationTypes();
+        orvane::remote::registerRemoteTypes();
+    }
+
+    void SetUp() override
+    {
+        ManagerPairTest::SetUp();
+        wire.up();
+    }
+
+    void TearDown() override { wire.down(); }
+
+    RoundTripWire wire;
+};
+
+// The edited state reached again from the loaded state, through what went over the wire: once by
+// applying the body the server received to a copy of the unedited manager, once by the fake
+// server's own application to the data it holds.
+TEST_F(ChangeSetRoundTripTest, ASavedChangeSetAppliesExactlyByTheGroupsItSends)
+{
+    const QString save = QStringLiteral("AccessControlAPIService/saveDataForAccessMapPage");
+    orvane::test::FakeDataSetStore store;
+    store.hold(*sampleDataSet());
+    store.applySavesOf(wire.server, save, QStringLiteral("modifiedData"));
+
     // Edits through the link accessors and the entities' own setters.
     auto lobby = get<db::MonitorProfile>(1);
     auto yard = get<db::MonitorProfile>(2);
@@ -122,6 +182,9 @@ TEST_F(ChangeSetRoundTripTest, ApplyingTheChangeSetToTheOriginalGivesTheEditedSt
     lobby->replaceDoor(back, relation, back, reordered);
     yard->addDoor(front)->setOrder(2);
     yard->setName("Courtyard");
+    // Unlinked and linked again with other values: deleted and created with the same keys.
+    yard->removeDoor(gate);
+    yard->addDoor(gate)->setOrder(5);
     auto hall = std::static_pointer_cast<db::MonitorProfile>(edited->create(db::MonitorProfile::TypeId));
     hall->setName("Hall");
     hall->addDoor(gate);
@@ -140,9 +203,28 @@ TEST_F(ChangeSetRoundTripTest, ApplyingTheChangeSetToTheOriginalGivesTheEditedSt
     edited->diffRelationsWithOther<db::MapDoorRelation>(changes);
     edited->diffRelationsWithOther<db::WorktimeProfileBalancePeriodRelation>(changes);
 
+    // Saved through the client, over HTTP.
+    auto client = std::make_shared<orvane::remote::RemoteAccessControlAPIService>(wire.taskService, wire.serverControl,
+                                                                                    wire.signalClient);
+    const auto task = client->saveDataForAccessMapPage(changes, orvane::common::CallerContext(), false, nullptr);
+    task->runSync(false);
+    EXPECT_EQ(task->getState(), sqnd::common::AsyncTask::Finished) << "the server applied the save";
+    const auto request = wire.server.waitForRequest(save);
+    ASSERT_TRUE(request.has_value());
+    sqnd::serialization::JsonInput input(request->body);
+    input.archive().setNextName("modifiedData");
+    input.archive().startNode();
+    const auto received = orvane::serialization::loadDataSetPointer(input.archive());
+    input.archive().finishNode();
+    ASSERT_TRUE(received);
+    EXPECT_EQ(groupsOf(*received, changes->getTags()), groupsOf(*changes, changes->getTags()));
+    EXPECT_EQ(describe(received->getRelationGroup(DataSet::updatedTag + "DoorsMonitorRelation")),
+              QStringList{"2-12#0@5<2-12#102@1"})
+        << "the relation linked again travels once, as updated";
+
     EntityManager copy;
     copy.copyData(*unedited, false);
-    ChangeSetApplier apply(copy, *changes);
+    ChangeSetApplier apply(copy, *received);
     apply.entities<db::MonitorProfile>();
     apply.entities<db::Door>();
     apply.entities<db::Map>();
@@ -152,14 +234,20 @@ TEST_F(ChangeSetRoundTripTest, ApplyingTheChangeSetToTheOriginalGivesTheEditedSt
     apply.relations<db::MapDoorRelation>();
     apply.relations<db::WorktimeProfileBalancePeriodRelation>();
 
-    EXPECT_EQ(entityState<db::MonitorProfile>(copy), entityState<db::MonitorProfile>(*edited));
-    EXPECT_EQ(entityState<db::Door>(copy), entityState<db::Door>(*edited));
-    EXPECT_EQ(entityState<db::Map>(copy), entityState<db::Map>(*edited));
-    EXPECT_EQ(entityState<db::BalancePeriod>(copy), entityState<db::BalancePeriod>(*edited));
-    EXPECT_EQ(relationState<db::DoorsMonitorRelation>(copy), relationState<db::DoorsMonitorRelation>(*edited));
-    EXPECT_EQ(relationState<db::MapDoorRelation>(copy), relationState<db::MapDoorRelation>(*edited));
-    EXPECT_EQ(relationState<db::WorktimeProfileBalancePeriodRelation>(copy),
-              relationState<db::WorktimeProfileBalancePeriodRelation>(*edited));
+    EntityManager onServer;
+    onServer.loadData(store.held());
+
+    for (const EntityManager* result : {&copy, &onServer}) {
+        SCOPED_TRACE(result == &copy ? "applied by the test" : "applied by the server");
+        EXPECT_EQ(entityState<db::MonitorProfile>(*result), entityState<db::MonitorProfile>(*edited));
+        EXPECT_EQ(entityState<db::Door>(*result), entityState<db::Door>(*edited));
+        EXPECT_EQ(entityState<db::Map>(*result), entityState<db::Map>(*edited));
+        EXPECT_EQ(entityState<db::BalancePeriod>(*result), entityState<db::BalancePeriod>(*edited));
+        EXPECT_EQ(relationState<db::DoorsMonitorRelation>(*result), relationState<db::DoorsMonitorRelation>(*edited));
+        EXPECT_EQ(relationState<db::MapDoorRelation>(*result), relationState<db::MapDoorRelation>(*edited));
+        EXPECT_EQ(relationState<db::WorktimeProfileBalancePeriodRelation>(*result),
+                  relationState<db::WorktimeProfileBalancePeriodRelation>(*edited));
+    }
     // The edits really changed something: the original differs from the edited state.
     EXPECT_NE(relationState<db::DoorsMonitorRelation>(*unedited), relationState<db::DoorsMonitorRelation>(*edited));
     EXPECT_NE(relationState<db::MapDoorRelation>(*unedited), relationState<db::MapDoorRelation>(*edited));
