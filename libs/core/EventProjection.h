@@ -1,14 +1,4 @@
 #pragma once
 
-#include <optional>
-
-namespace orvane::common {
-
-// An alert as the alerts manager reports it. The main window reads only its optional value,
-// which it passes on with the window's alert signal.
-struct EventProjection
-{
-    std::optional<int> value_;
-};
-
-} // namespace orvane::common
+// The alert record is the monitor service's event row.
+#include "serialization/records/EventProjection.h"

@@ -19,11 +19,40 @@
     X(QDateTime, user_worktimeProfiles_relation_validFrom) \
     X(QDateTime, user_worktimeProfiles_relation_validTo)
 
+#define ORVANE_DB_PERSON_LOCATION_COLUMNS(X)                \
+    X(int, user_id)                                         \
+    X(QString, user_displayName)                            \
+    X(QString, user_firstName)                              \
+    X(QString, user_lastName)                               \
+    X(QString, user_photoUrl)                               \
+    X(bool, user_isWatched)                                 \
+    X(int, user_department_id)                              \
+    X(QString, user_department_name)                        \
+    X(int, user_accessGroup_id)                             \
+    X(QString, user_accessGroup_name)                       \
+    X(QString, user_guestType_name)                         \
+    X(int, user_lastLocation_reader_id)                     \
+    X(QString, user_lastLocation_reader_derivedName)        \
+    X(int, user_lastLocation_worktimeTerminal_id)           \
+    X(QString, user_lastLocation_worktimeTerminal_name)     \
+    X(int, user_lastLocation_reader_role)                   \
+    X(int, user_lastLocation_reader_door_id)                \
+    X(int, user_lastLocation_zone_id)                       \
+    X(QString, user_lastLocation_zone_name)                 \
+    X(bool, user_lastLocation_zone_isProtected)             \
+    X(QDateTime, user_lastLocation_updated)                 \
+    X(int, user_lastLocation_effectiveLocation)             \
+    X(QString, user_lastLocation_lastValidRead_readerName)  \
+    X(QString, user_lastLocation_lastRead_readerName)       \
+    X(int, user_managedCompany_id)                          \
+    X(QString, user_managedCompany_name)
+
 namespace orvane::db::UserQuery {
 
 namespace detail {
 struct UserShiftsOrderingTag;
 struct WorktimeUsersOrderingTag;
+struct PersonLocationOrderingTag;
 } // namespace detail
 
 // Ordering of the users of the shift calendar.
@@ -55,8 +84,32 @@ struct getProjectionForWorktimeUsersRow
     void serialize(Archive& ar);
 };
 
+// Ordering of the people of the observation widget and of its export.
+class getProjectionForPersonLocationOrdering : public OrderingTerm<detail::PersonLocationOrderingTag>
+{
+public:
+    using OrderingTerm::OrderingTerm;
+
+    static const getProjectionForPersonLocationOrdering user_displayName_Ascending;
+};
+
+inline const getProjectionForPersonLocationOrdering getProjectionForPersonLocationOrdering::user_displayName_Ascending{
+    QStringLiteral("user_displayName_Ascending")};
+
+// One person of the observation widget with where they were seen last; every column may be
+// missing. The reader role and the effective location travel as numbers.
+struct getProjectionForPersonLocationRow
+{
+    ORVANE_DB_PERSON_LOCATION_COLUMNS(ORVANE_DB_PROJECTION_COLUMN)
+
+    template<class Archive>
+    void serialize(Archive& ar);
+};
+
 } // namespace orvane::db::UserQuery
 
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForUserShiftsOrdering)
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForWorktimeUsersOrdering)
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForWorktimeUsersRow)
+Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForPersonLocationOrdering)
+Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForPersonLocationRow)

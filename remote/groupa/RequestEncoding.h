@@ -109,16 +109,17 @@ struct IsCallbackPointer<std::shared_ptr<common::Callback<P>>> : std::true_type
 {
 };
 
+// A list of ordering terms of any projection.
+template<class Tag>
+std::true_type isOrderingTerm(const db::OrderingTerm<Tag>*);
+std::false_type isOrderingTerm(...);
+
 template<class T>
 struct IsOrderingList : std::false_type
 {
 };
-template<>
-struct IsOrderingList<QList<db::UserQuery::getProjectionForUserShiftsOrdering>> : std::true_type
-{
-};
-template<>
-struct IsOrderingList<QList<db::UserQuery::getProjectionForWorktimeUsersOrdering>> : std::true_type
+template<class T>
+struct IsOrderingList<QList<T>> : decltype(isOrderingTerm(static_cast<const T*>(nullptr)))
 {
 };
 

@@ -22,9 +22,23 @@
 #define ORVANE_GA_FE_12(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_11(M, __VA_ARGS__))
 #define ORVANE_GA_FE_13(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_12(M, __VA_ARGS__))
 #define ORVANE_GA_FE_14(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_13(M, __VA_ARGS__))
-#define ORVANE_GA_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, NAME, ...) NAME
+#define ORVANE_GA_FE_15(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_14(M, __VA_ARGS__))
+#define ORVANE_GA_FE_16(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_15(M, __VA_ARGS__))
+#define ORVANE_GA_FE_17(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_16(M, __VA_ARGS__))
+#define ORVANE_GA_FE_18(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_17(M, __VA_ARGS__))
+#define ORVANE_GA_FE_19(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_18(M, __VA_ARGS__))
+#define ORVANE_GA_FE_20(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_19(M, __VA_ARGS__))
+#define ORVANE_GA_FE_21(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_20(M, __VA_ARGS__))
+#define ORVANE_GA_FE_22(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_21(M, __VA_ARGS__))
+#define ORVANE_GA_FE_23(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_22(M, __VA_ARGS__))
+#define ORVANE_GA_FE_24(M, a, ...) M a ORVANE_GA_EXPAND(ORVANE_GA_FE_23(M, __VA_ARGS__))
+#define ORVANE_GA_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, \
+                          _20, _21, _22, _23, _24, NAME, ...)                                                  \
+    NAME
 #define ORVANE_GA_FOR_EACH(M, ...)                                                                                  \
-    ORVANE_GA_EXPAND(ORVANE_GA_FE_PICK(__VA_ARGS__, ORVANE_GA_FE_14, ORVANE_GA_FE_13, ORVANE_GA_FE_12,               \
+    ORVANE_GA_EXPAND(ORVANE_GA_FE_PICK(__VA_ARGS__, ORVANE_GA_FE_24, ORVANE_GA_FE_23, ORVANE_GA_FE_22,            \
+                                       ORVANE_GA_FE_21, ORVANE_GA_FE_20, ORVANE_GA_FE_19, ORVANE_GA_FE_18,           \
+                                       ORVANE_GA_FE_17, ORVANE_GA_FE_16, ORVANE_GA_FE_15, ORVANE_GA_FE_14, ORVANE_GA_FE_13, ORVANE_GA_FE_12,               \
                                        ORVANE_GA_FE_11, ORVANE_GA_FE_10, ORVANE_GA_FE_9, ORVANE_GA_FE_8,             \
                                        ORVANE_GA_FE_7, ORVANE_GA_FE_6, ORVANE_GA_FE_5, ORVANE_GA_FE_4,               \
                                        ORVANE_GA_FE_3, ORVANE_GA_FE_2, ORVANE_GA_FE_1)(M, __VA_ARGS__))

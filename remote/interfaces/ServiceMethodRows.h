@@ -35,9 +35,21 @@
 #define ORVANE_ROWS_FE_14(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_13(M, S, __VA_ARGS__))
 #define ORVANE_ROWS_FE_15(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_14(M, S, __VA_ARGS__))
 #define ORVANE_ROWS_FE_16(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_15(M, S, __VA_ARGS__))
-#define ORVANE_ROWS_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, NAME, ...) NAME
+#define ORVANE_ROWS_FE_17(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_16(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_18(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_17(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_19(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_18(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_20(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_19(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_21(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_20(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_22(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_21(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_23(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_22(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_24(M, S, a, ...) M a S() ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_23(M, S, __VA_ARGS__))
+#define ORVANE_ROWS_FE_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19,  \
+                            _20, _21, _22, _23, _24, NAME, ...)                                                \
+    NAME
 #define ORVANE_ROWS_FOR_EACH_SEP(M, S, ...)                                                                        \
-    ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_PICK(__VA_ARGS__, ORVANE_ROWS_FE_16, ORVANE_ROWS_FE_15, ORVANE_ROWS_FE_14,      \
+    ORVANE_ROWS_EXPAND(ORVANE_ROWS_FE_PICK(__VA_ARGS__, ORVANE_ROWS_FE_24, ORVANE_ROWS_FE_23, ORVANE_ROWS_FE_22,      \
+                                          ORVANE_ROWS_FE_21, ORVANE_ROWS_FE_20, ORVANE_ROWS_FE_19, ORVANE_ROWS_FE_18,  \
+                                          ORVANE_ROWS_FE_17, ORVANE_ROWS_FE_16, ORVANE_ROWS_FE_15, ORVANE_ROWS_FE_14,      \
                                           ORVANE_ROWS_FE_13, ORVANE_ROWS_FE_12, ORVANE_ROWS_FE_11, ORVANE_ROWS_FE_10, \
                                           ORVANE_ROWS_FE_9, ORVANE_ROWS_FE_8, ORVANE_ROWS_FE_7, ORVANE_ROWS_FE_6,     \
                                           ORVANE_ROWS_FE_5, ORVANE_ROWS_FE_4, ORVANE_ROWS_FE_3, ORVANE_ROWS_FE_2,     \

@@ -15,4 +15,13 @@ void getProjectionForWorktimeUsersRow::serialize(Archive& ar)
 template void getProjectionForWorktimeUsersRow::serialize<cereal::JSONInputArchive>(cereal::JSONInputArchive&);
 template void getProjectionForWorktimeUsersRow::serialize<cereal::JSONOutputArchive>(cereal::JSONOutputArchive&);
 
+template<class Archive>
+void getProjectionForPersonLocationRow::serialize(Archive& ar)
+{
+    orvane::serialization::runFieldTable(ar, {ORVANE_DB_PERSON_LOCATION_COLUMNS(ORVANE_USERQUERY_FIELD)});
+}
+
+template void getProjectionForPersonLocationRow::serialize<cereal::JSONInputArchive>(cereal::JSONInputArchive&);
+template void getProjectionForPersonLocationRow::serialize<cereal::JSONOutputArchive>(cereal::JSONOutputArchive&);
+
 } // namespace orvane::db::UserQuery

@@ -820,7 +820,7 @@ void MainWindow::initAlerts()
 
 void MainWindow::onAlertsChanged(std::shared_ptr<orvane::common::EventProjection> alert)
 {
-    emit meta()->alertsChanged(alert && alert->value_ ? *alert->value_ : 0);
+    emit meta()->alertsChanged(alert ? alert->id : 0);
     stopHeaderColorCycle();
     const int active = alertsManager ? alertsManager->getActiveAlertCount() : 0;
     if (alertWidget)

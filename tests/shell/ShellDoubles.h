@@ -116,10 +116,6 @@ class FakeStylesheetLoader : public orvane::client::core::IStylesheetLoader
 {
 };
 
-class FakeMonitorService : public orvane::common::IMonitorAPIService
-{
-};
-
 // The main window only holds the service: no method of it is called.
 #define ORVANE_SHELL_UNUSED_RESULT_METHOD(ResultType, method, WireRow, ...)                                        \
     std::shared_ptr<sqnd::common::AsyncFunction<ResultType>> method(ORVANE_ROWS_TYPES(__VA_ARGS__)) override       \
@@ -131,6 +127,12 @@ class FakeMonitorService : public orvane::common::IMonitorAPIService
     {                                                                                                              \
         return nullptr;                                                                                            \
     }
+
+class FakeMonitorService : public orvane::common::IMonitorAPIService
+{
+public:
+    ORVANE_MONITOR_METHODS(ORVANE_SHELL_UNUSED_RESULT_METHOD, ORVANE_SHELL_UNUSED_VOID_METHOD)
+};
 
 class FakeAdditionalService : public orvane::common::IAdditionalAPIService
 {

@@ -1,0 +1,15 @@
+#pragma once
+
+// No value names are known for this enumeration yet: the values carry placeholder names
+// until a screen that shows them names them.
+#include "libs/entity/EntityEnums.h"
+
+namespace orvane::db {
+enum class UserLastLocationEffectiveLocation : int
+{
+    Value0 = 0,
+    Value1 = 1,
+    Value2 = 2
+};
+} // namespace orvane::db
+ORVANE_DB_ENUM(UserLastLocationEffectiveLocation, Plain, {0, "UserLastLocationEffectiveLocation0"}, {1, "UserLastLocationEffectiveLocation1"}, {2, "UserLastLocationEffectiveLocation2"})

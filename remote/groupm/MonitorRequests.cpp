@@ -1,0 +1,7 @@
+#include "remote/groupm/MonitorRequests.h"
+
+namespace orvane::remote::groupm::monitor {
+
+ORVANE_GM_MONITOR_ROWS(ORVANE_GA_DEFINE_REQUEST, ORVANE_GA_DEFINE_EMPTY_REQUEST)
+
+} // namespace orvane::remote::groupm::monitor
