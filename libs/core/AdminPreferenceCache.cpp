@@ -127,7 +127,8 @@ void AdminPreferenceCache::writeStoredMap(int kind, const QMap<QString, QString>
     using namespace adminpreferencedetail;
     if (!settings)
         return;
-    const QString mapGroup = QStringLiteral("%1/%2/%3").arg(group, storedMapsGroup).arg(kind);
+    // Concatenated: the encoded names hold "%" sequences that arg() would take for its own.
+    const QString mapGroup = group + QLatin1Char('/') + storedMapsGroup + QLatin1Char('/') + QString::number(kind);
     settings->remove(mapGroup);
     for (auto entry = values.constBegin(); entry != values.constEnd(); ++entry)
         settings->setValue(mapGroup + QLatin1Char('/') + encodedName(entry.key()), entry.value());
