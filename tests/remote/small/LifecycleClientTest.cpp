@@ -53,10 +53,12 @@ TEST_F(LifecycleFixture, InitializeRightAfterDeinitializeKeepsTheNewChannel)
     client->authenticate();
 
     ASSERT_TRUE(server.waitForAuthenticate()) << "the new channel authenticates";
+    // Once the closing has run its course the new channel is still there.
+    ASSERT_TRUE(remote_test::waitUntil([this] { return taskService->numberOfRunningTasks() == 0; }));
     ASSERT_TRUE(remote_test::waitUntil([this] { return signalClient->isConnected(); }));
     QSignalSpy relayed(client->meta(), &Carrier::initializeServices);
     server.pushSignal(QStringLiteral("initializeServices"));
-    EXPECT_TRUE(relayed.wait(3000));
+    EXPECT_TRUE(remote_test::waitUntil([&] { return relayed.count() == 1; }));
     EXPECT_TRUE(signalClient->isConnected());
 }
 
