@@ -20,6 +20,7 @@
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/SingletonScope.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -335,7 +336,7 @@ TEST_F(MainWindowTest, WhatDependsOnTheSessionsAnswersFollowsThem)
 
     preferences->adminDataKnown = true;
     emit preferences->meta()->adminDataKnown();
-    processEventsFor(60);
+    ASSERT_TRUE(orvane::test::waitUntil([this] { return !boxes.isEmpty(); }));
     ASSERT_EQ(1, boxes.size());
     EXPECT_EQ(QStringLiteral("E-mail address field is mandatory"), boxes.first().title);
 }
@@ -363,7 +364,7 @@ TEST_F(MainWindowTest, WelcomeMessageStoresTheChoiceAndCanOpenTheManual)
         return answer;
     });
     open();
-    ASSERT_FALSE(boxes.isEmpty());
+    ASSERT_TRUE(orvane::test::waitUntil([this] { return !boxes.isEmpty(); }));
     EXPECT_EQ(QStringLiteral("Accessing the manual"), boxes.first().title);
     EXPECT_EQ(QStringLiteral("Do not show this again."), boxes.first().checkBoxText);
     EXPECT_TRUE(preferences->helpState);

@@ -562,7 +562,8 @@ TEST_F(SessionEndToEndTest, CompanyChangeBuildsANewMainWindowWithoutLogout)
     scriptServer();
     SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
     run.start({QStringLiteral("--drive"), QStringLiteral("company")});
-    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"), 2)) << run.errors().toStdString();
+    // Each window reports its areas once they are complete.
+    ASSERT_TRUE(run.waitFor(areasOfOtherCompanies, 2)) << run.errors().toStdString();
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"MainWindow::afterLogin finished.", "DRIVER: performing company",

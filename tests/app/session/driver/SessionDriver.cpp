@@ -3,7 +3,10 @@
 #include "app/OrvaneApplication.h"
 #include "app/login/AbstractLoginDialog.h"
 #include "app/session/ReconnectionController.h"
+#include "libs/core/IAuthContext.h"
 #include "libs/core/IMainWindow.h"
+#include "libs/injector/InjectorHelper.h"
+#include "libs/injector/resolveService.h"
 #include "libs/core/MainMenu.h"
 #include "libs/core/MenuRegistry.h"
 #include "libs/core/MessageBoxPresenter.h"
@@ -161,9 +164,12 @@ void SessionDriver::watch()
                                + (page ? QString::fromStdString(client::core::normalizedTypeName(page->interfaceType()))
                                              .section(QStringLiteral("::"), -1)
                                        : QStringLiteral("none")));
-    if (!windowReady) {
+    // The window finishes from the event loop and follows the privilege set when it comes; the script
+    // starts once both have settled.
+    const auto authContext =
+        client::resolveService<client::core::IAuthContext>(client::InjectorHelper::getInstance({}));
+    if (!windowReady && authContext->privilegesKnown()) {
         windowReady = true;
-        // The window finishes from the event loop; the script starts once it has settled.
         QTimer::singleShot(1500, this, &SessionDriver::performNext);
     }
 }
