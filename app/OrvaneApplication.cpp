@@ -529,7 +529,15 @@ void OrvaneApplication::loadSessionData()
         },
         QUuid::createUuid(), this);
     try {
-        service->listenToPrivilegeChanges(context, privilegeListener)->runUnmanaged();
+        service->listenToPrivilegeChanges(context, privilegeListener)
+            ->onEnded(
+                [](std::shared_ptr<sqnd::common::AsyncTask> task, bool ok) {
+                    if (!ok)
+                        qWarning().noquote() << "Privilege changes are not listened to:"
+                                             << describeFailure(task ? task->getStoredException() : nullptr);
+                },
+                true)
+            ->runUnmanaged();
     } catch (const std::exception& e) {
         qWarning().noquote() << "Privilege changes are not listened to:" << e.what();
     }
