@@ -799,7 +799,7 @@ QString OrvaneApplication::pendingShutdownConditions() const
 
 void OrvaneApplication::shutdown()
 {
-    // Nothing that is still on its way to the server is waited for: it is cancelled first (F10).
+    // Nothing that is still on its way to the server is waited for: it is cancelled first.
     if (tasksRunning) {
         qInfo() << "Shutdown cancels the remote calls under way.";
         remote::RemoteServiceBase::cancelRequestsInFlight();
