@@ -30,11 +30,11 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
 {
     bindings.bind<sqnd::common::AsyncTaskService>().in<sauce::SingletonScope>().to<sqnd::common::AsyncTaskService()>();
     bindings.bind<common::ServerControlService>().in<sauce::SingletonScope>().to<common::ServerControlService()>();
-    bindings.bind<ResourceStylesheetLoader>().in<sauce::SingletonScope>().to<ResourceStylesheetLoader()>();
     bindings.bind<common::IThreadWatcherService>().in<sauce::SingletonScope>().to<ThreadWatcherService()>();
     // The login dialog, built before any session, needs both.
     bindings.bind<core::ClientPluginLoader>().in<sauce::SingletonScope>().to<core::ClientPluginLoader()>();
     bindings.bind<core::IClientHookRegistry>().in<sauce::SingletonScope>().to<core::ClientHookRegistry()>();
+    // One loader: the application applies the style sheet of the instance the main window sees.
     bindings.bind<core::IStylesheetLoader>().in<sauce::SingletonScope>().to<ResourceStylesheetLoader()>();
 
     // One operator's session: built when the session scope is entered, gone when it is left.

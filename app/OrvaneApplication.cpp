@@ -20,10 +20,15 @@
 #include "libs/core/IAdminPreferenceCache.h"
 #include "libs/core/IAuthContext.h"
 #include "libs/core/IMainWindow.h"
+#include "libs/core/IStylesheetLoader.h"
 #include "libs/core/LoggedInAdminWidget.h"
 #include "libs/core/ServiceKeys.h"
 #include "remote/interfaces/IAuthenticationService.h"
+#include "remote/interfaces/IDatabaseControlService.h"
 #include "remote/interfaces/ILifecycleService.h"
+#include "libs/common/Callback.h"
+#include "libs/core/AdminPreferenceCache.h"
+#include "serialization/records/PrivilegeSet.h"
 #include "shell/mainwindow/MainWindowProvider.h"
 #include "shell/dockables/DockableRegistration.h"
 #include "shell/factories/DialogRegistration.h"
@@ -74,10 +79,14 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
     : core::OrvaneApplicationBase(argc, argv)
 {
     const std::shared_ptr<InjectorHelper> injectorHelper = InjectorHelper::getInstance({});
+    databaseControlService = resolveService<RemoteService<common::IDatabaseControlService>>(injectorHelper);
     lifecycleService = resolveService<RemoteService<common::ILifecycleService>>(injectorHelper);
     taskService = resolveService<sqnd::common::AsyncTaskService>(injectorHelper);
     serverControlService = resolveService<common::ServerControlService>(injectorHelper);
-    stylesheetLoader = resolveService<ResourceStylesheetLoader>(injectorHelper);
+    stylesheetLoader = std::dynamic_pointer_cast<ResourceStylesheetLoader>(
+        resolveService<core::IStylesheetLoader>(injectorHelper));
+    if (!stylesheetLoader)
+        throw std::logic_error("The style-sheet loader is not the resource loader");
 
     singleInstance = new SingleInstanceGuard(SingleInstanceGuard::SegmentKey, this);
     const QStringList args = arguments();
@@ -129,7 +138,8 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
 
     loginDialog = new LoginDialog(&currentLanguage,
                                          [this](QLocale::Language language) { setLanguage(language); });
-    singleInstance->setFocusTarget([this]() -> QWidget* { return loginDialog; });
+    // During a session the session's window comes to the front, not the hidden login dialog.
+    singleInstance->setFocusTarget([this]() -> QWidget* { return mainWindow ? mainWindow->widget() : loginDialog; });
 
     registerDialogs();
     ScreenFactoryBinder::bindDialog<common::IChangePasswordDialog, ChangePasswordDialog, ScreenFactoryBinder::PageArgs,
@@ -268,6 +278,8 @@ void OrvaneApplication::setupLifecycleFull()
 
     connect(serverControlService.get(), &common::ServerControlService::serverDisconnected, this,
             &OrvaneApplication::closeMessageBoxesOnDisconnect);
+    connect(databaseControlService->meta(), &common::details::IDatabaseControlServiceMeta::databaseConnectionError, this,
+            &OrvaneApplication::databaseError);
     connect(serverControlService.get(), &common::ServerControlService::serverLost, this,
             &OrvaneApplication::tryToReconnect);
     serverFunctioningState = serverFunctioning;
@@ -354,6 +366,7 @@ void OrvaneApplication::setupLifecycleFull()
         {loggedInState, entered, SLOT(enterSession())},
         {loggedInState, entered, SLOT(authenticateSignalSockets())},
         {loggedInState, entered, SLOT(loadSessionData())},
+        {loggedInState, entered, SLOT(openMainWindow())},
         {loggedInState, entered, SIGNAL(loggedIn())},
         {loggedInState, exited, SLOT(cleanUpMainWindow())},
         {loggedInState, exited, SLOT(exitSession())},
@@ -478,6 +491,14 @@ void OrvaneApplication::enterSession()
     resolveService<core::IAuthContext>(helper)->setLoginData(
         response.token_, loginDialog->getLoginName(), company.adminGroupId_, company.adminGroupName_, response.fullName_,
         response.externalId_, response.ldapId_, company.companyId_, company.companyName_);
+    // The operator's own choices live in the settings store, one place per server and operator,
+    // until a settings service keeps them on the server.
+    if (auto* preferences = dynamic_cast<core::AdminPreferenceCache*>(resolveService<core::IAdminPreferenceCache>(helper).get())) {
+        const std::optional<common::DatabaseNode> node = common::DatabaseHelper::getCurrentDatabaseConnection();
+        const QString server = node ? QStringLiteral("%1:%2").arg(node->address).arg(node->port) : QString();
+        preferences->useStore(common::DatabaseHelper::settings,
+                              core::AdminPreferenceCache::storeGroup(server, loginDialog->getLoginName()));
+    }
 }
 
 void OrvaneApplication::loadSessionData()
@@ -485,21 +506,44 @@ void OrvaneApplication::loadSessionData()
     const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
     const std::shared_ptr<core::IAuthContext> authContext = resolveService<core::IAuthContext>(helper);
     const std::shared_ptr<core::IAdminPreferenceCache> preferences = resolveService<core::IAdminPreferenceCache>(helper);
+    auto* concreteContext = dynamic_cast<core::AuthContext*>(authContext.get());
+    auto* concretePreferences = dynamic_cast<core::AdminPreferenceCache*>(preferences.get());
     const std::shared_ptr<common::IAuthenticationService> service = authentication();
-    if (!service) {
+    if (!service || !concreteContext || !concretePreferences) {
+        // Nothing is granted without the server's privilege set.
         qWarning() << "Session data not read: the session goes on with the defaults.";
-        openMainWindow();
+        if (concreteContext)
+            concreteContext->setPrivileges({});
+        if (concretePreferences)
+            concretePreferences->markAdminDataKnown();
         return;
     }
     const common::CallerContext context = authContext->getCallerContext();
-    // Both count as pending before either starts, so the first answer cannot open the window alone.
-    sessionQueriesPending = 2;
+    const quint64 generation = sessionGeneration;
+    QPointer<OrvaneApplication> self(this);
+    // Listening first: a change made while the set is read is not missed.
+    privilegeListener = std::make_shared<common::Callback<common::PrivilegeSet>>(
+        [self, generation](common::PrivilegeSet privileges) {
+            if (self && generation == self->sessionGeneration)
+                self->applyPrivileges(privileges);
+        },
+        QUuid::createUuid(), this);
+    try {
+        service->listenToPrivilegeChanges(context, privilegeListener)
+            ->onEnded(
+                [](std::shared_ptr<sqnd::common::AsyncTask> task, bool ok) {
+                    if (!ok)
+                        qWarning().noquote() << "Privilege changes are not listened to:"
+                                             << describeFailure(task ? task->getStoredException() : nullptr);
+                },
+                true)
+            ->runUnmanaged();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Privilege changes are not listened to:" << e.what();
+    }
     runSessionQuery<bool>(
         [service, context] { return service->loggedInAsDefaultCompany(context); }, "loggedInAsDefaultCompany",
-        [authContext](const bool& managerCompany) {
-            if (auto* concrete = dynamic_cast<core::AuthContext*>(authContext.get()))
-                concrete->setManagerCompany(managerCompany);
-        });
+        [concreteContext](const bool& managerCompany) { concreteContext->setManagerCompany(managerCompany); });
     runSessionQuery<common::AdministratorData>(
         [service, context] { return service->getAdminData(context); }, "getAdminData",
         [preferences](const common::AdministratorData& data) {
@@ -507,16 +551,36 @@ void OrvaneApplication::loadSessionData()
             if (!data.fullName_.isEmpty())
                 preferences->setFullName(data.fullName_);
             preferences->setEmail(data.email_);
+        },
+        [concretePreferences] { concretePreferences->markAdminDataKnown(); });
+    runSessionQuery<common::PrivilegeSet>(
+        [service, context] { return service->getPrivileges(context); }, "getPrivileges",
+        [this](const common::PrivilegeSet& privileges) { applyPrivileges(privileges); },
+        [concreteContext] {
+            // A set that could not be read grants nothing.
+            if (!concreteContext->privilegesKnown())
+                concreteContext->setPrivileges({});
         });
+}
+
+void OrvaneApplication::applyPrivileges(const common::PrivilegeSet& privileges)
+{
+    QHash<QString, int> levels;
+    for (auto item = privileges.privileges_.constBegin(); item != privileges.privileges_.constEnd(); ++item)
+        levels.insert(item.key().getName(), static_cast<int>(item.value()));
+    if (auto* context = dynamic_cast<core::AuthContext*>(
+            resolveService<core::IAuthContext>(InjectorHelper::getInstance({})).get()))
+        context->setPrivileges(std::move(levels));
 }
 
 template <typename T>
 void OrvaneApplication::runSessionQuery(std::function<std::shared_ptr<sqnd::common::AsyncFunction<T>>()> start,
-                                        const char* name, std::function<void(const T&)> store)
+                                        const char* name, std::function<void(const T&)> store,
+                                        std::function<void()> settled)
 {
     const quint64 generation = sessionGeneration;
     QPointer<OrvaneApplication> self(this);
-    auto ended = [self, generation, name, store](std::shared_ptr<sqnd::common::AsyncTask> task, bool ok) {
+    auto ended = [self, generation, name, store, settled](std::shared_ptr<sqnd::common::AsyncTask> task, bool ok) {
         if (!self || generation != self->sessionGeneration)
             return;
         std::exception_ptr failure = task ? task->getStoredException() : std::exception_ptr();
@@ -534,25 +598,20 @@ void OrvaneApplication::runSessionQuery(std::function<std::shared_ptr<sqnd::comm
         if (!ok)
             qWarning().noquote() << "Session query" << name
                                  << "failed, the session goes on with its default:" << describeFailure(failure);
-        self->sessionQueryEnded(generation);
+        if (settled)
+            settled();
     };
-    std::shared_ptr<sqnd::common::AsyncFunction<T>> query;
     try {
-        query = start();
-        query->onEnded(ended, true)->setTimeout(SessionQueryLimitMs)->runUnmanaged();
+        start()->onEnded(ended, true)->setTimeout(SessionQueryLimitMs)->runUnmanaged();
     } catch (const std::exception& e) {
         qWarning().noquote() << "Session query" << name << "could not start:" << e.what();
-        // Answered from the event loop like a task would be, after the other query has started.
-        QTimer::singleShot(0, this, [this, generation] { sessionQueryEnded(generation); });
+        // Settled from the event loop like a task would be.
+        if (settled)
+            QTimer::singleShot(0, this, [this, generation, settled] {
+                if (generation == sessionGeneration)
+                    settled();
+            });
     }
-}
-
-void OrvaneApplication::sessionQueryEnded(quint64 generation)
-{
-    if (generation != sessionGeneration || sessionQueriesPending <= 0)
-        return;
-    if (--sessionQueriesPending == 0)
-        openMainWindow();
 }
 
 QString OrvaneApplication::describeFailure(const std::exception_ptr& failure)
@@ -627,7 +686,10 @@ void OrvaneApplication::forceCleanMainWindow()
 void OrvaneApplication::exitSession()
 {
     ++sessionGeneration;
-    sessionQueriesPending = 0;
+    if (privilegeListener) {
+        privilegeListener->doCleanup();
+        privilegeListener.reset();
+    }
     InjectorHelper::getInstance({})->exitScope();
 }
 
@@ -737,6 +799,11 @@ QString OrvaneApplication::pendingShutdownConditions() const
 
 void OrvaneApplication::shutdown()
 {
+    // Nothing that is still on its way to the server is waited for: it is cancelled first.
+    if (tasksRunning) {
+        qInfo() << "Shutdown cancels the remote calls under way.";
+        remote::RemoteServiceBase::cancelRequestsInFlight();
+    }
     if (tasksRunning || mainWindowOpen || lifecycleInitialized) {
         if (!shutdownWait) {
             shutdownWait = std::make_shared<QMetaObject::Connection>();

@@ -25,7 +25,11 @@ class AsyncFunction;
 } // namespace sqnd::common
 
 namespace orvane::common {
+template <typename T>
+class Callback;
+struct PrivilegeSet;
 class IAuthenticationService;
+class IDatabaseControlService;
 class ILifecycleService;
 class ServerControlService;
 } // namespace orvane::common
@@ -99,7 +103,8 @@ public Q_SLOTS:
     void closeServerWaitDialog();
 
 private Q_SLOTS:
-    // Reads what the main window must know of the session from the server, then opens it.
+    // Asks the server what the session must know (manager company, the operator's data, the
+    // privilege set, and its changes from now on); the window follows the answers as they come.
     void loadSessionData();
 
 private:
@@ -118,11 +123,13 @@ private:
     void onTerminationSignal(int signalNumber);
     void deliverTerminationRequest();
     QString pendingShutdownConditions() const;
-    // Runs one session query; store receives its answer unless the session ended meanwhile.
+    // Runs one session query: store receives its answer, then settled runs whatever the outcome;
+    // neither runs when the session ended meanwhile.
     template <typename T>
     void runSessionQuery(std::function<std::shared_ptr<sqnd::common::AsyncFunction<T>>()> start, const char* name,
-                         std::function<void(const T&)> store);
-    void sessionQueryEnded(quint64 generation);
+                         std::function<void(const T&)> store, std::function<void()> settled = {});
+    // The operator's privilege set of this session, as the server sent it.
+    void applyPrivileges(const common::PrivilegeSet& privileges);
     static QString describeFailure(const std::exception_ptr& failure);
     static QString threadDescription();
 
@@ -134,6 +141,7 @@ private:
     std::shared_ptr<common::IAuthenticationService> authenticationService;
     QState* serverFunctioningState = nullptr;
     bool serverLogoutSkipped = false;
+    std::shared_ptr<common::IDatabaseControlService> databaseControlService;
     std::shared_ptr<common::ILifecycleService> lifecycleService;
     std::shared_ptr<sqnd::common::AsyncTaskService> taskService;
     std::shared_ptr<common::ServerControlService> serverControlService;
@@ -151,7 +159,8 @@ private:
     bool mainWindowOpen = false;
     // Counts sessions, so that answers arriving after their session ended are dropped.
     quint64 sessionGeneration = 0;
-    int sessionQueriesPending = 0;
+    // The session's listener for pushed privilege changes; removed with the session.
+    std::shared_ptr<common::Callback<common::PrivilegeSet>> privilegeListener;
     bool tasksRunning = false;
     bool startRefused = false;
     bool terminationPending = false;

@@ -13,6 +13,17 @@ namespace orvane::client {
 namespace terminationdetail {
 
 int terminationPipe[2] = {-1, -1};
+bool notifierExists = false;
+
+void setAction(void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = handler == SIG_DFL ? 0 : SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+}
 
 } // namespace terminationdetail
 
@@ -25,35 +36,41 @@ void TerminationSignalNotifier::handleSignal(int signalNumber)
     errno = savedErrno;
 }
 
+void TerminationSignalNotifier::catchSignals()
+{
+    if (terminationdetail::terminationPipe[0] >= 0)
+        return;
+    if (::pipe2(terminationdetail::terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("Cannot create the termination signal pipe");
+    terminationdetail::setAction(&TerminationSignalNotifier::handleSignal);
+}
+
+void TerminationSignalNotifier::releaseSignals()
+{
+    if (terminationdetail::terminationPipe[0] < 0)
+        return;
+    terminationdetail::setAction(SIG_DFL);
+    ::close(terminationdetail::terminationPipe[0]);
+    ::close(terminationdetail::terminationPipe[1]);
+    terminationdetail::terminationPipe[0] = terminationdetail::terminationPipe[1] = -1;
+}
+
 TerminationSignalNotifier::TerminationSignalNotifier(QObject* parent)
     : QObject(parent)
 {
-    if (terminationdetail::terminationPipe[0] >= 0)
+    if (terminationdetail::notifierExists)
         throw std::logic_error("TerminationSignalNotifier exists already");
-    if (::pipe2(terminationdetail::terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("Cannot create the termination signal pipe");
+    catchSignals();
+    terminationdetail::notifierExists = true;
     notifier = new QSocketNotifier(terminationdetail::terminationPipe[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &TerminationSignalNotifier::readPipe);
-
-    struct sigaction action = {};
-    action.sa_handler = &TerminationSignalNotifier::handleSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
 }
 
 TerminationSignalNotifier::~TerminationSignalNotifier()
 {
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
     delete notifier;
-    ::close(terminationdetail::terminationPipe[0]);
-    ::close(terminationdetail::terminationPipe[1]);
-    terminationdetail::terminationPipe[0] = terminationdetail::terminationPipe[1] = -1;
+    terminationdetail::notifierExists = false;
+    releaseSignals();
 }
 
 void TerminationSignalNotifier::readPipe()

@@ -4,6 +4,7 @@
 #include "app/ClientLogging.h"
 #include "app/ModuleProviderRegistration.h"
 #include "app/OrvaneApplication.h"
+#include "app/TerminationSignalNotifier.h"
 #include "app/VideoLayer.h"
 #include "libs/entity/ModelDescriptors.h"
 #include "libs/injector/InjectorHelper.h"
@@ -22,6 +23,9 @@ namespace orvane::client {
 
 int runClient(int argc, char** argv, const std::function<void(OrvaneApplication&)>& beforeEventLoop)
 {
+    // A request to end the program may come at any moment of the start-up; caught from the first
+    // line, it waits until the lifecycle can take it.
+    TerminationSignalNotifier::catchSignals();
     registerRemoteModuleProviders();
     registerClientModuleProvider();
 
@@ -64,6 +68,7 @@ int runClient(int argc, char** argv, const std::function<void(OrvaneApplication&
         InjectorHelper::resetInstance();
         VideoLayer::deinitialize();
     }
+    TerminationSignalNotifier::releaseSignals();
     return exitCode;
 }
 

@@ -1,10 +1,32 @@
 #include "libs/core/AuthContext.h"
 
+#include "libs/core/IAuthContextMeta.h"
+
 namespace orvane::client::core {
 
-bool AuthContext::hasPrivilege(const common::Privilege& /*privilege*/, int /*accessLevel*/) const
+bool AuthContext::hasPrivilege(const common::Privilege& privilege, int accessLevel) const
 {
-    return true;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!privilegeSetRead)
+        return false;
+    const auto found = privilegeLevels.constFind(privilege.getName());
+    return found != privilegeLevels.constEnd() && *found >= accessLevel;
+}
+
+bool AuthContext::privilegesKnown() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return privilegeSetRead;
+}
+
+void AuthContext::setPrivileges(QHash<QString, int> levels)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        privilegeLevels = std::move(levels);
+        privilegeSetRead = true;
+    }
+    emit meta()->accessChanged();
 }
 
 int AuthContext::getCompanyId() const
@@ -22,8 +44,11 @@ bool AuthContext::isManagerCompany() const
 
 void AuthContext::setManagerCompany(bool value)
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    managerCompany = value;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        managerCompany = value;
+    }
+    emit meta()->accessChanged();
 }
 
 bool AuthContext::canEndSession()
@@ -60,6 +85,8 @@ void AuthContext::setLoginData(QString token, QString loginName, int adminGroupI
     this->companyId = companyId;
     this->companyName = std::move(companyName);
     managerCompany = false;
+    privilegeSetRead = false;
+    privilegeLevels.clear();
 }
 
 QString AuthContext::getToken() const

@@ -2,6 +2,7 @@
 
 #include "libs/core/IAuthContext.h"
 
+#include <QHash>
 #include <QString>
 
 #include <mutex>
@@ -16,9 +17,10 @@ public:
     AuthContext() = default;
     ~AuthContext() override = default;
 
-    // Until the operator's privilege set is read from the server, every privilege counts as held:
-    // hiding an entry is a convenience of the client, the server decides what the operator may do.
+    // Answers from the server's privilege set of the session: nothing is held before it is read,
+    // nor any privilege the set does not name.
     bool hasPrivilege(const common::Privilege& privilege, int accessLevel) const override;
+    bool privilegesKnown() const override;
     int getCompanyId() const override;
     bool isManagerCompany() const override;
     bool canEndSession() override;
@@ -37,6 +39,9 @@ public:
     // The server's answer whether the chosen company is the manager company; a new session
     // starts without it.
     void setManagerCompany(bool managerCompany);
+    // The session's privilege set, access level by privilege name (as read at session start or
+    // pushed later); replaces the one before. Called on the carrier's thread.
+    void setPrivileges(QHash<QString, int> levels);
 
 private:
     mutable std::mutex mutex;
@@ -50,6 +55,8 @@ private:
     int companyId = -1;
     QString companyName;
     bool managerCompany = false;
+    bool privilegeSetRead = false;
+    QHash<QString, int> privilegeLevels;
 };
 
 } // namespace orvane::client::core

@@ -22,9 +22,13 @@ public:
     virtual bool getHelpState() const = 0;
     virtual void setHelpState(bool state) = 0;
     virtual QMap<QString, QString> getStoredMap(int kind) const = 0;
+    virtual void setStoredMap(int kind, QMap<QString, QString> values) = 0;
     virtual QString getFullName() const = 0;
     virtual void setFullName(QString fullName) = 0;
     virtual void setEmail(QString email) = 0;
+    // The operator's data (name, e-mail) has been read from the server, or the session gave up on
+    // it; the carrier's adminDataKnown tells when.
+    virtual bool isAdminDataKnown() const = 0;
     // Display name of the interface language ("English", "Magyar"); empty when none was chosen.
     virtual QString getLanguage() const = 0;
     virtual void setLanguage(QString language) = 0;

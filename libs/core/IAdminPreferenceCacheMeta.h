@@ -13,6 +13,9 @@ public:
     explicit IAdminPreferenceCacheMeta(QObject* parent = nullptr);
     ~IAdminPreferenceCacheMeta() override;
 
+Q_SIGNALS:
+    // The server answered with the operator's data (or the session gave up on it).
+    void adminDataKnown();
 };
 
 } // namespace orvane::client::core::details

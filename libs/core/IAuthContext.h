@@ -15,8 +15,12 @@ class IAuthContext : public sqnd::common::ITypedClientService<IAuthContext, deta
 public:
     ~IAuthContext() override = default;
 
-    // Whether the operator holds the privilege at least at the level (1 read, 2 write).
+    // Whether the operator holds the privilege at least at the level (1 read, 2 write). Nothing is
+    // held until the server's privilege set has been read.
     virtual bool hasPrivilege(const common::Privilege& privilege, int accessLevel) const = 0;
+    // The server's privilege set has been read (or the session gave up on it); the carrier's
+    // accessChanged tells when.
+    virtual bool privilegesKnown() const = 0;
     virtual int getCompanyId() const = 0;
     virtual bool isManagerCompany() const = 0;
     // Whether the session may end now (nothing of the session objects to it).

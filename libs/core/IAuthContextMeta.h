@@ -13,6 +13,9 @@ public:
     explicit IAuthContextMeta(QObject* parent = nullptr);
     ~IAuthContextMeta() override;
 
+Q_SIGNALS:
+    // What the operator may see changed: the privilege set or the manager-company answer arrived.
+    void accessChanged();
 };
 
 } // namespace orvane::client::core::details

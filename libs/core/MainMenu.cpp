@@ -1,6 +1,7 @@
 #include "libs/core/MainMenu.h"
 
 #include "libs/core/IAuthContext.h"
+#include "libs/core/IAuthContextMeta.h"
 #include "libs/core/MainMenuTags.h"
 #include "libs/core/MenuRegistry.h"
 #include "libs/core/normalizedTypeName.h"
@@ -11,6 +12,8 @@
 #include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvane::client {
 
@@ -51,6 +54,35 @@ MainMenu::MainMenu(Qt::Orientation orientation, std::shared_ptr<core::IAuthConte
     const std::vector<std::type_index> menus = visibleMainMenus();
     if (!menus.empty())
         selectMainMenu(menus.front());
+    if (this->authContext)
+        connect(this->authContext->meta(), &core::details::IAuthContextMeta::accessChanged, this,
+                &MainMenu::rebuildMenus);
+}
+
+void MainMenu::rebuildMenus()
+{
+    for (auto& entry : menuButtons)
+        delete entry.second;
+    menuButtons.clear();
+    while (QLayoutItem* item = menuLayout->takeAt(0))
+        delete item;
+    buildMenus();
+    const std::vector<std::type_index> menus = visibleMainMenus();
+    if (selectedMenu && std::find(menus.begin(), menus.end(), *selectedMenu) != menus.end())
+        selectMainMenu(*selectedMenu);
+    else if (!menus.empty())
+        selectMainMenu(menus.front());
+    else {
+        selectedMenu.reset();
+        fillPanel();
+    }
+    // The new buttons show what the old ones showed.
+    if (uploadState)
+        setUploadState(*uploadState);
+    if (helpState)
+        setHelpState(*helpState);
+    if (reportGenerating)
+        setIsAutomatedReportGenerating(*reportGenerating);
 }
 
 std::vector<std::type_index> MainMenu::visibleMainMenus() const
@@ -163,6 +195,7 @@ void MainMenu::onNavigation(std::type_index page)
 
 void MainMenu::setUploadState(orvane::common::UploadButtonInfo info)
 {
+    uploadState = info;
     QToolButton* button = mainMenuButton(std::type_index(typeid(core::UploadMenu)));
     if (!button)
         return;
@@ -175,12 +208,14 @@ void MainMenu::setUploadState(orvane::common::UploadButtonInfo info)
 
 void MainMenu::setHelpState(bool state)
 {
+    helpState = state;
     if (QToolButton* button = mainMenuButton(std::type_index(typeid(core::HelpMenu))))
         button->setProperty("helpSeen", state);
 }
 
 void MainMenu::setIsAutomatedReportGenerating(bool generating)
 {
+    reportGenerating = generating;
     if (QToolButton* button = mainMenuButton(std::type_index(typeid(core::AttendanceMenu))))
         button->setProperty("reportGenerating", generating);
 }

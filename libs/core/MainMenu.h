@@ -24,7 +24,8 @@ namespace orvane::client {
 // The bar of main menus and the panel with the pages of the chosen one, built from the menu
 // registry. An operator sees only the pages whose privilege they hold for reading (and, in a
 // company other than the manager company, none of the manager company's pages); a main menu
-// without such a page is not shown at all.
+// without such a page is not shown at all. The menus follow the operator's access as the
+// session learns and refreshes it.
 class MainMenu : public QWidget
 {
     Q_OBJECT
@@ -57,6 +58,9 @@ private:
     MainMenu(Qt::Orientation orientation, std::shared_ptr<core::IAuthContext> authContext, QWidget* parent);
     void buildMenus();
     void fillPanel();
+    // Builds the menus anew for the operator's current access, keeping the chosen main menu when
+    // it is still shown.
+    void rebuildMenus();
 
     std::shared_ptr<core::IAuthContext> authContext;
     QBoxLayout* menuLayout = nullptr;
@@ -66,6 +70,9 @@ private:
     std::vector<std::pair<std::type_index, QToolButton*>> pageButtons;
     std::optional<std::type_index> selectedMenu;
     std::optional<std::type_index> currentPage;
+    std::optional<orvane::common::UploadButtonInfo> uploadState;
+    std::optional<bool> helpState;
+    std::optional<bool> reportGenerating;
 };
 
 } // namespace orvane::client

@@ -147,6 +147,26 @@ void HttpTransport::abort(const std::shared_ptr<HttpExchange>& exchange)
         Qt::QueuedConnection);
 }
 
+void HttpTransport::cancelAll()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!state)
+        return;
+    // Queued behind every exchange sent so far: those are in flight by the time this runs.
+    std::shared_ptr<State> current = state;
+    QMetaObject::invokeMethod(
+        current->context,
+        [current] {
+            const auto pending = current->inFlight;
+            for (const auto& exchange : pending) {
+                exchange->cancel();
+                if (exchange->reply)
+                    exchange->reply->abort();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void HttpTransport::perform(State* state, const std::shared_ptr<HttpExchange>& exchange)
 {
     if (!exchange->isPending() || !state->context)

@@ -33,6 +33,8 @@ public:
     void send(const std::shared_ptr<HttpExchange>& exchange);
     // Aborts the exchange's request, if it is still under way.
     void abort(const std::shared_ptr<HttpExchange>& exchange);
+    // Ends every exchange under way, and every one handed over before this call, as cancelled.
+    void cancelAll();
 
     int defaultTimeout() const;
     void setDefaultTimeout(int milliseconds);

@@ -228,6 +228,11 @@ void RemoteServiceBase::deinitRemoteProxy()
     remote_service_base_detail::stopWorkerThread();
 }
 
+void RemoteServiceBase::cancelRequestsInFlight()
+{
+    HttpTransport::instance().cancelAll();
+}
+
 int RemoteServiceBase::getDefaultRequestTimeout()
 {
     return HttpTransport::instance().defaultTimeout();
@@ -254,6 +259,9 @@ RemoteServiceBase::RemoteServiceBase(std::shared_ptr<sqnd::common::AsyncTaskServ
             // Every proxy shares the one push channel; the first one wires its state through.
             QObject::connect(this->signalClient.get(), &SignalClient::serverLost, this->serverControlService.get(),
                              &common::ServerControlService::serverLost, Qt::UniqueConnection);
+            QObject::connect(this->signalClient.get(), &SignalClient::serverDisconnected,
+                             this->serverControlService.get(), &common::ServerControlService::serverDisconnected,
+                             Qt::UniqueConnection);
         }
     }
 }
@@ -332,6 +340,8 @@ QByteArray RemoteServiceBase::sendHttpRequest(const QUrl& url, const QByteArray&
     const HttpExchange::Result result = exchange->wait();
     if (result.outcome == HttpExchange::Outcome::Canceled)
         throw common::RequestCanceledException();
+    if (result.outcome == HttpExchange::Outcome::Replied && result.status == 401)
+        reportRefusedToken(exchange->request().rawHeader(QByteArrayLiteral("Authorization")));
     if (const std::exception_ptr failure = failureOf(result, url)) {
         logFailure(result, url, !raiseFailures);
         if (raiseFailures)
@@ -339,6 +349,19 @@ QByteArray RemoteServiceBase::sendHttpRequest(const QUrl& url, const QByteArray&
         return QByteArray();
     }
     return result.body;
+}
+
+void RemoteServiceBase::reportRefusedToken(const QByteArray& sentAuthorization)
+{
+    // A login sends no token, and a late refusal of an earlier session's token says nothing
+    // about the session now open.
+    if (sentAuthorization.isEmpty() || !serverControlService
+        || sentAuthorization != QByteArrayLiteral("Bearer ") + getCurrentToken().toUtf8())
+        return;
+    qWarning().noquote() << "The server refused the session's token in" << serviceName;
+    const std::shared_ptr<common::ServerControlService> control = serverControlService;
+    QMetaObject::invokeMethod(
+        control.get(), [control] { Q_EMIT control->serverForgotUs(); }, Qt::QueuedConnection);
 }
 
 void RemoteServiceBase::remoteCallAndForget(const QString& service, const QString& method, const QString& body,

@@ -94,6 +94,8 @@ public:
     static void initRemoteProxy();
     // Fails the requests still under way and stops the remote layer's threads.
     static void deinitRemoteProxy();
+    // Cancels every request under way: their calls end with RequestCanceledException.
+    static void cancelRequestsInFlight();
 
     // Time limit of a request in ms when the caller sets none.
     static int getDefaultRequestTimeout();
@@ -173,6 +175,8 @@ private:
         std::shared_ptr<HttpExchange> exchange;
     };
 
+    // A 401 to a call that carried the current session's token: the server has forgotten the session.
+    void reportRefusedToken(const QByteArray& sentAuthorization);
     void registerPending(const QUuid& id, const std::shared_ptr<sqnd::common::AsyncTask>& task);
     void unregisterPending(const QUuid& id);
     void cancelPending(const std::shared_ptr<sqnd::common::AsyncTask>& task, const QUuid& requestId);

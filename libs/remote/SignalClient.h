@@ -20,8 +20,10 @@ class RemoteServiceBase;
 // The push channel: one WebSocket to "<ws|wss>://<address>:<signalingPort>/signals", shared by
 // every proxy of the process. Frames are handed to the proxies on the channel's thread: signals
 // to the addressed service (every proxy when none is named), callbacks to the proxy that holds
-// the callback's token. The server beats every 5 s; a closed socket or a silence longer than
-// the heartbeat time-out is a lost server (serverLost).
+// the callback's token. The server beats every 5 s; a broken socket or a silence longer than
+// the heartbeat time-out is a lost server (serverLost); a close frame from the server is a
+// deliberate disconnection (serverDisconnected), except "going away" (1001), a server that is
+// going down and may come back.
 class SignalClient : public QObject, public std::enable_shared_from_this<SignalClient>
 {
     Q_OBJECT
@@ -55,8 +57,10 @@ public:
     void unregisterService(RemoteServiceBase* service);
 
 Q_SIGNALS:
-    // The server closed the channel or stopped beating.
+    // The channel broke or the server stopped beating (or said it is going away): it may come back.
     void serverLost();
+    // The server closed the channel on purpose.
+    void serverDisconnected();
     // The channel is open (after initialize or reconnect).
     void connected();
 

@@ -75,9 +75,12 @@ void SignalConnection::open()
     dropSocket();
     if (closing)
         return;
+    closedByServer = false;
     socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     QObject::connect(socket, &QWebSocket::connected, this, [this] { onConnected(); });
     QObject::connect(socket, &QWebSocket::disconnected, this, [this] { onDisconnected(); });
+    // This side never closes with a handshake (it aborts): a closing handshake is the server's.
+    QObject::connect(socket, &QWebSocket::aboutToClose, this, [this] { closedByServer = true; });
     QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& frame) { onFrame(frame); });
     QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& frame) {
         watchdog->start(heartbeatTimeoutMs);
@@ -124,6 +127,11 @@ void SignalConnection::onDisconnected()
     watchdog->stop();
     if (closing)
         return;
+    if (closedByServer && socket && socket->closeCode() != QWebSocketProtocol::CloseCodeGoingAway) {
+        qWarning() << "The server closed the push channel:" << socket->closeCode() << socket->closeReason();
+        reportDisconnected();
+        return;
+    }
     qWarning() << (wasOpen ? "The push channel was closed." : "The push channel could not be opened.")
                << (socket ? socket->errorString() : QString());
     reportLost();
@@ -157,6 +165,14 @@ void SignalConnection::reportLost()
         return;
     lostReported = true;
     withClient([](SignalClient* target) { Q_EMIT target->serverLost(); });
+}
+
+void SignalConnection::reportDisconnected()
+{
+    if (lostReported || closing)
+        return;
+    lostReported = true;
+    withClient([](SignalClient* target) { Q_EMIT target->serverDisconnected(); });
 }
 
 void SignalConnection::dropSocket()

@@ -59,6 +59,7 @@ private:
     void onSslErrors(const QList<QSslError>& errors);
     void onSilence();
     void reportLost();
+    void reportDisconnected();
     void dropSocket();
     template<typename Work>
     void withClient(Work work);
@@ -72,6 +73,7 @@ private:
     QTimer* watchdog = nullptr;
     bool authenticationWanted = false;
     bool lostReported = false;
+    bool closedByServer = false;
     std::atomic<bool> closing{false};
     std::atomic<bool> opened{false};
 };

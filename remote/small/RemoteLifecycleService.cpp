@@ -21,13 +21,32 @@ RemoteLifecycleService::~RemoteLifecycleService() = default;
 
 std::shared_ptr<sqnd::common::AsyncTask> RemoteLifecycleService::initialize()
 {
+    {
+        std::lock_guard<std::mutex> lock(stateMutex);
+        if (stopping) {
+            reopenWanted = true;
+            return taskService->createNoOpTask();
+        }
+    }
+    openChannel();
+    return taskService->createNoOpTask();
+}
+
+void RemoteLifecycleService::openChannel()
+{
     initRemoteProxy();
     signalClient->initialize(config, currentToken, getWorkerThread());
-    return taskService->createNoOpTask();
 }
 
 std::shared_ptr<sqnd::common::AsyncTask> RemoteLifecycleService::authenticate()
 {
+    {
+        std::lock_guard<std::mutex> lock(stateMutex);
+        if (stopping && reopenWanted) {
+            authenticateWanted = true;
+            return taskService->createNoOpTask();
+        }
+    }
     signalClient->authenticate();
     return taskService->createNoOpTask();
 }
@@ -38,17 +57,48 @@ std::shared_ptr<sqnd::common::AsyncTask> RemoteLifecycleService::reconnect()
     return taskService->createNoOpTask();
 }
 
-// The shutdown runs on a worker; the caller's task does not wait for it.
+// The channel of this moment closes at once (without waiting); the remote layer stops on a
+// worker, which the caller's task does not wait for.
 std::shared_ptr<sqnd::common::AsyncTask> RemoteLifecycleService::deinitialize()
 {
-    std::shared_ptr<SignalClient> channel = signalClient;
+    signalClient->deinitialize();
+    {
+        std::lock_guard<std::mutex> lock(stateMutex);
+        reopenWanted = false;
+        authenticateWanted = false;
+        if (stopping)
+            return taskService->createNoOpTask();
+        stopping = true;
+    }
+    const std::weak_ptr<RemoteServiceBase> self = weak_from_this();
     taskService
-        ->createTask([channel](std::shared_ptr<sqnd::common::AsyncTask>) {
-            channel->deinitialize();
+        ->createTask([self](std::shared_ptr<sqnd::common::AsyncTask>) {
             deinitRemoteProxy();
+            if (const auto owner = std::dynamic_pointer_cast<RemoteLifecycleService>(self.lock()))
+                QMetaObject::invokeMethod(owner.get(), [self] {
+                    if (const auto service = std::dynamic_pointer_cast<RemoteLifecycleService>(self.lock()))
+                        service->stopped();
+                }, Qt::QueuedConnection);
         })
         ->runUnmanaged();
     return taskService->createNoOpTask();
+}
+
+void RemoteLifecycleService::stopped()
+{
+    bool reopen = false;
+    bool authenticateNow = false;
+    {
+        std::lock_guard<std::mutex> lock(stateMutex);
+        stopping = false;
+        std::swap(reopen, reopenWanted);
+        std::swap(authenticateNow, authenticateWanted);
+    }
+    if (!reopen)
+        return;
+    openChannel();
+    if (authenticateNow)
+        signalClient->authenticate();
 }
 
 // The six lifecycle signals by name; the first that the message carries is relayed.

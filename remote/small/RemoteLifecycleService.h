@@ -6,7 +6,9 @@
 namespace orvane::remote {
 
 // Drives the process's push channel and relays the server's lifecycle signals. Makes no
-// remote calls of its own.
+// remote calls of its own. A deinitialisation closes the channel of that moment and stops the
+// remote layer on a worker; an initialisation asked for meanwhile opens the channel once the
+// layer has stopped, so a quick re-initialisation is not undone.
 class RemoteLifecycleService : public RemoteServiceBase, public common::ILifecycleService
 {
     Q_OBJECT
@@ -26,6 +28,16 @@ public:
 public Q_SLOTS:
     void onSignalReceived(const QString& message) override;
     void onCallbackInvoked(const QString& message) override;
+
+private:
+    void openChannel();
+    // After the remote layer stopped: the channel asked for meanwhile is opened.
+    void stopped();
+
+    std::mutex stateMutex;
+    bool stopping = false;
+    bool reopenWanted = false;
+    bool authenticateWanted = false;
 };
 
 } // namespace orvane::remote

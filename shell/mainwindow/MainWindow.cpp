@@ -8,8 +8,10 @@
 #include "libs/core/HistoryNavigationWidget.h"
 #include "remote/interfaces/IAdditionalAPIService.h"
 #include "libs/core/IAdminPreferenceCache.h"
+#include "libs/core/IAdminPreferenceCacheMeta.h"
 #include "libs/core/IAlertsManager.h"
 #include "libs/core/IAuthContext.h"
+#include "libs/core/IAuthContextMeta.h"
 #include "libs/core/IClientHookRegistry.h"
 #include "libs/core/IMonitorAPIService.h"
 #include "libs/core/IPageBase.h"
@@ -215,7 +217,35 @@ void MainWindow::hideInfoBar(QString key, int id)
 
 void MainWindow::hideInfoBar(std::type_index screen, QString name, int id)
 {
-    hideInfoBar(InfoBar::getInfoBarKey(screen, name), id);
+    const QString barKey = InfoBar::getInfoBarKey(screen, name);
+    hideInfoBar(barKey, id);
+    // A bar the operator closes stays closed in later sessions.
+    if (!adminPreferences)
+        return;
+    QMap<QString, QString> stored = adminPreferences->getStoredMap(core::IAdminPreferenceCache::HiddenInfoBars);
+    QStringList ids = stored.value(barKey).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (ids.contains(QString::number(id)))
+        return;
+    ids << QString::number(id);
+    stored.insert(barKey, ids.join(QLatin1Char(',')));
+    adminPreferences->setStoredMap(core::IAdminPreferenceCache::HiddenInfoBars, stored);
+}
+
+template <typename Carrier>
+void MainWindow::whenKnown(std::function<bool()> known, Carrier* carrier, void (Carrier::*announced)(),
+                           std::function<void()> step)
+{
+    if (known()) {
+        step();
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(carrier, announced, this, [once, known, step] {
+        if (!known())
+            return;
+        disconnect(*once);
+        step();
+    });
 }
 
 // ---- navigation -------------------------------------------------------------------------------
@@ -367,22 +397,29 @@ void MainWindow::afterLogin()
     initSideBar();
     initAdditionalWidgets();
     initBottomBar();
-    changePage(key<common::IDashboardPage>(), {}, db::SavedPage(0), true, std::nullopt);
-    if (authContext->hasPrivilege(common::Privilege(key<common::IUploadPage>()), 1) && monitorService) {
-        connect(monitorService->meta(), &common::details::IMonitorAPIServiceMeta::hasPendingChangesUpdated, this,
-                &MainWindow::uploadStateChanged);
-        uploadStateChanged();
-    }
+    // The window opens with the session; what depends on the server's answers follows them.
+    whenKnown([this] { return authContext->privilegesKnown(); }, authContext->meta(), &core::details::IAuthContextMeta::accessChanged, [this] {
+        changePage(key<common::IDashboardPage>(), {}, db::SavedPage(0), true, std::nullopt);
+        if (authContext->hasPrivilege(common::Privilege(key<common::IUploadPage>()), 1) && monitorService) {
+            connect(monitorService->meta(), &common::details::IMonitorAPIServiceMeta::hasPendingChangesUpdated, this,
+                    &MainWindow::uploadStateChanged);
+            uploadStateChanged();
+        }
+        initAlerts();
+    });
     qDebug().noquote() << "MainWindow::afterLogin finished.\n";
-    if (adminPreferences && adminPreferences->getEmail().isEmpty() && !mustChangePassword)
-        QTimer::singleShot(20, this, [this]() { showEmailWarning(); });
+    if (adminPreferences)
+        whenKnown([this] { return adminPreferences->isAdminDataKnown(); }, adminPreferences->meta(),
+                  &core::details::IAdminPreferenceCacheMeta::adminDataKnown, [this] {
+                      if (adminPreferences->getEmail().isEmpty() && !mustChangePassword)
+                          QTimer::singleShot(20, this, [this]() { showEmailWarning(); });
+                  });
     refreshHelpState();
     if (adminPreferences && !adminPreferences->getHelpState())
         QTimer::singleShot(0, this, [this]() { showWelcomeMessage(); });
     if (monitorService)
         connect(monitorService->meta(), &common::details::IMonitorAPIServiceMeta::immediateUploadFailed, this,
                 &MainWindow::onImmediateUploadFailed);
-    initAlerts();
     restoreHiddenInfoBars();
     if (clientHookRegistry)
         clientHookRegistry->mainWindowReady(this);

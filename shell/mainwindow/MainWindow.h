@@ -193,6 +193,10 @@ private:
     void showEmailWarning();
     void showWelcomeMessage();
     void restoreHiddenInfoBars();
+    // Runs the step now when known, else once the carrier's announcement finds it known.
+    template <typename Carrier>
+    void whenKnown(std::function<bool()> known, Carrier* carrier, void (Carrier::*announced)(),
+                   std::function<void()> step);
     void showMigrationMessage();
     void showSocketError(const QList<quint16>& ports);
     void stopHeaderColorCycle();

@@ -198,6 +198,23 @@ TEST_F(ClientEndToEndTest, WithoutKnownServerTheSelectorShowsAndSigtermEndsClean
                     .hasMatch());
 }
 
+// A request to end the program that comes while it is still starting is kept until the lifecycle runs,
+// then ends the program the normal way instead of killing it.
+TEST_F(ClientEndToEndTest, TerminationDuringStartUpEndsCleanly)
+{
+    ClientRun run(dir.path());
+    run.start(debugRunArguments(run));
+    // The first line comes when the logging is set up, long before the event loop runs.
+    ASSERT_TRUE(run.waitForError(QStringLiteral("Log level set to"))) << run.errors().toStdString();
+    ASSERT_FALSE(run.errors().contains(QStringLiteral("LIFECYCLE:")));
+    ASSERT_TRUE(run.terminate());
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process.exitCode(), 0);
+    EXPECT_TRUE(run.errors().contains(QStringLiteral("Termination requested by signal 15")));
+    EXPECT_TRUE(inOrder(run.errors(), {"LIFECYCLE: disconnected entered", "LIFECYCLE: closing entered"}))
+        << run.errors().toStdString();
+}
+
 TEST_F(ClientEndToEndTest, KnownServerIsProbedAndTheLoginPageFollows)
 {
     FakeServer server;

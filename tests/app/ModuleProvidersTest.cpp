@@ -6,6 +6,8 @@
 #include "libs/common/ServerControlService.h"
 #include "libs/core/IAdminPreferenceCache.h"
 #include "libs/core/IAuthContext.h"
+#include "libs/core/IStylesheetLoader.h"
+#include "libs/injector/UnboundException.h"
 #include "libs/core/ServiceKeys.h"
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/MainInjector.h"
@@ -55,10 +57,22 @@ TEST_F(ModuleProvidersTest, InjectorOfTheProvidersServesTheStartUpServicesOnce)
     EXPECT_EQ(resolveService<sqnd::common::AsyncTaskService>(helper), resolveService<sqnd::common::AsyncTaskService>(helper));
     EXPECT_EQ(resolveService<orvane::common::ServerControlService>(helper),
               resolveService<orvane::common::ServerControlService>(helper));
-    EXPECT_TRUE(resolveService<ResourceStylesheetLoader>(helper));
     EXPECT_TRUE(resolveService<orvane::common::IThreadWatcherService>(helper));
     EXPECT_TRUE(resolveService<RemoteService<orvane::common::ILifecycleService>>(helper));
     helper->eagerlyInjectSingletonScopeServices();
+}
+
+// The application applies the style sheet of the loader the main window listens to: one instance, bound
+// once (a second binding of the class built a second loader).
+TEST_F(ModuleProvidersTest, StylesheetLoaderIsOneInstance)
+{
+    registerRemoteModuleProviders();
+    registerClientModuleProvider();
+    const std::shared_ptr<InjectorHelper> helper = InjectorHelper::getInstance({});
+    const auto loader = resolveService<core::IStylesheetLoader>(helper);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ResourceStylesheetLoader>(loader));
+    EXPECT_EQ(resolveService<core::IStylesheetLoader>(helper), loader);
+    EXPECT_THROW(resolveService<ResourceStylesheetLoader>(helper), sauce::UnboundException);
 }
 
 TEST_F(ModuleProvidersTest, SessionServicesLiveForOneSession)

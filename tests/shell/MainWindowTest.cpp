@@ -7,6 +7,8 @@
 #include "tests/shell/ShellDoubles.h"
 
 #include "libs/core/HistoryNavigationWidget.h"
+#include "libs/core/IAdminPreferenceCacheMeta.h"
+#include "libs/core/IAuthContextMeta.h"
 #include "libs/core/MainMenu.h"
 #include "libs/core/MainMenuTags.h"
 #include "libs/core/MenuRegistry.h"
@@ -18,6 +20,7 @@
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/SingletonScope.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -291,6 +294,51 @@ TEST_F(MainWindowTest, HiddenInfoBarsComeBackFromThePreferences)
     window->hideInfoBar(page, QStringLiteral("other"), 3);
     EXPECT_TRUE(window->isInfoBarHidden(page, QStringLiteral("other"), 3));
     EXPECT_FALSE(window->isInfoBarHidden(page, QStringLiteral("other"), 4));
+    // A bar the operator closes is kept for later sessions, once; the restored ones stay as they were.
+    window->hideInfoBar(page, QStringLiteral("other"), 7);
+    window->hideInfoBar(page, QStringLiteral("other"), 3);
+    EXPECT_EQ(preferences->hiddenInfoBars.value(QStringLiteral("orvane::common::IUsersAndDepartmentsPage/other")),
+              QStringLiteral("3,7"));
+    EXPECT_EQ(preferences->hiddenInfoBars.value(QStringLiteral("orvane::common::IUsersAndDepartmentsPage/intro")),
+              QStringLiteral("2,,5"));
+}
+
+// The window opens before the server has answered: the first page, the alerts and the menus wait for the
+// privilege set, the e-mail warning for the operator's data.
+TEST_F(MainWindowTest, WhatDependsOnTheSessionsAnswersFollowsThem)
+{
+    auth->known = false;
+    preferences->adminDataKnown = false;
+    preferences->email.clear();
+    open();
+    processEventsFor(60);
+    auto* menu = window->getMainMenuStructure().mainMenu;
+    ASSERT_TRUE(menu);
+    EXPECT_FALSE(window->getCurrentPage());
+    EXPECT_TRUE(menu->visibleMainMenus().empty());
+    EXPECT_EQ(0, alerts->started);
+    EXPECT_TRUE(boxes.isEmpty()) << "no e-mail warning before the operator's data is known";
+
+    // The manager-company answer alone is not the privilege set.
+    emit auth->meta()->accessChanged();
+    processEventsFor(30);
+    EXPECT_FALSE(window->getCurrentPage());
+
+    auth->known = true;
+    auth->grantsAll = false;
+    auth->grant(typeid(IDashboardPage));
+    auth->grant(typeid(IMonitoringPage)); // the alerts need it
+    emit auth->meta()->accessChanged();
+    ASSERT_TRUE(window->getCurrentPage());
+    EXPECT_EQ(std::type_index(typeid(IDashboardPage)), currentKey());
+    EXPECT_EQ(std::vector<std::type_index>{typeid(core::MonitorMenu)}, menu->visibleMainMenus());
+    EXPECT_EQ(1, alerts->started);
+
+    preferences->adminDataKnown = true;
+    emit preferences->meta()->adminDataKnown();
+    ASSERT_TRUE(orvane::test::waitUntil([this] { return !boxes.isEmpty(); }));
+    ASSERT_EQ(1, boxes.size());
+    EXPECT_EQ(QStringLiteral("E-mail address field is mandatory"), boxes.first().title);
 }
 
 TEST_F(MainWindowTest, ClosedSocketsAreReportedWithTheFirstTwoPorts)
@@ -316,7 +364,7 @@ TEST_F(MainWindowTest, WelcomeMessageStoresTheChoiceAndCanOpenTheManual)
         return answer;
     });
     open();
-    ASSERT_FALSE(boxes.isEmpty());
+    ASSERT_TRUE(orvane::test::waitUntil([this] { return !boxes.isEmpty(); }));
     EXPECT_EQ(QStringLiteral("Accessing the manual"), boxes.first().title);
     EXPECT_EQ(QStringLiteral("Do not show this again."), boxes.first().checkBoxText);
     EXPECT_TRUE(preferences->helpState);

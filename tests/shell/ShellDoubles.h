@@ -44,10 +44,13 @@ public:
 
     void grant(std::type_index page) { granted.insert(Privilege(page).getName()); }
 
+    bool known = true;
+
     bool hasPrivilege(const Privilege& privilege, int) const override
     {
-        return grantsAll || granted.contains(privilege.getName());
+        return known && (grantsAll || granted.contains(privilege.getName()));
     }
+    bool privilegesKnown() const override { return known; }
     int getCompanyId() const override { return companyId; }
     bool isManagerCompany() const override { return managerCompany; }
     bool canEndSession() override { return sessionMayEnd; }
@@ -65,6 +68,7 @@ public:
     QString displayName = QStringLiteral("Ada Operator");
     QString email = QStringLiteral("ada@example.org");
     bool helpState = true;
+    bool adminDataKnown = true;
     QMap<QString, QString> hiddenInfoBars;
 
     QString getDisplayName() const override { return displayName; }
@@ -75,6 +79,12 @@ public:
     {
         return kind == HiddenInfoBars ? hiddenInfoBars : QMap<QString, QString>();
     }
+    void setStoredMap(int kind, QMap<QString, QString> values) override
+    {
+        if (kind == HiddenInfoBars)
+            hiddenInfoBars = values;
+    }
+    bool isAdminDataKnown() const override { return adminDataKnown; }
     QString language = QStringLiteral("English");
     QString getFullName() const override { return displayName; }
     void setFullName(QString name) override { displayName = name; }

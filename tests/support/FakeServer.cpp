@@ -427,6 +427,26 @@ int FakeServer::pushFrame(const QByteArray& frame)
     return reached;
 }
 
+int FakeServer::pushPrivilegeChange(const QJsonObject& privilegeSet)
+{
+    const QList<Request> listens = requestsFor(QStringLiteral("AuthenticationService/listenToPrivilegeChanges"));
+    if (listens.isEmpty())
+        return 0;
+    const QString token = listens.last()
+                              .json()
+                              .value(QStringLiteral("callback"))
+                              .toObject()
+                              .value(QStringLiteral("ptr_wrapper"))
+                              .toObject()
+                              .value(QStringLiteral("data"))
+                              .toObject()
+                              .value(QStringLiteral("token"))
+                              .toString();
+    if (token.isEmpty())
+        return 0;
+    return pushCallback(token, privilegeSet, QStringLiteral("common::PrivilegeSet"));
+}
+
 void FakeServer::setHeartbeatInterval(int ms)
 {
     {
@@ -476,6 +496,16 @@ void FakeServer::dropConnections()
         if (m_engine)
             m_engine->dropConnections();
     });
+}
+
+int FakeServer::closePushChannels(int closeCode)
+{
+    int closed = 0;
+    runInServerThread([&] {
+        if (m_engine)
+            closed = m_engine->closePushChannels(closeCode);
+    });
+    return closed;
 }
 
 void FakeServer::recordClientCount(int count)

@@ -112,6 +112,9 @@ public:
     // {"callback":{"signalName":callbackId,"removed":true}}: the server dropped the callback.
     int pushCallbackRemoved(const QString& callbackId);
     int pushFrame(const QByteArray& frame);
+    // Pushes the privilege set to the callback of the last "AuthenticationService/listenToPrivilegeChanges"
+    // request (its body names the callback's token); 0 when no such request names one.
+    int pushPrivilegeChange(const QJsonObject& privilegeSet);
 
     // Heartbeats {"heartbeat":{}} to every client; an interval <= 0 stops them.
     void setHeartbeatInterval(int ms);
@@ -123,6 +126,9 @@ public:
     // Aborts every open connection, push and HTTP alike (a crashed server);
     // the server keeps listening.
     void dropConnections();
+    // Closes every push connection with a WebSocket close frame (a server that hangs up on
+    // purpose; 1001 is a server going away); returns the number of connections closed.
+    int closePushChannels(int closeCode = 1000);
     int clientCount() const;
     bool waitForClientCount(int count, int timeoutMs = defaultWaitMs);
 

@@ -302,6 +302,14 @@ int FakeServerEngine::broadcast(const QByteArray& frame)
     return reached;
 }
 
+int FakeServerEngine::closePushChannels(int closeCode)
+{
+    const QList<QWebSocket*> clients = m_clients;
+    for (QWebSocket* client : clients)
+        client->close(static_cast<QWebSocketProtocol::CloseCode>(closeCode), QStringLiteral("closed by the server"));
+    return clients.size();
+}
+
 void FakeServerEngine::dropConnections()
 {
     const QList<QWebSocket*> clients = m_clients;

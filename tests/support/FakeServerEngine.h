@@ -33,6 +33,8 @@ public:
 
     int broadcast(const QByteArray& frame);
     void dropConnections();
+    // Closes every push connection with a close frame of the code (the server hangs up on purpose).
+    int closePushChannels(int closeCode);
     void applyHeartbeat(int intervalMs, bool running);
 
     static constexpr int maxHeaderBytes = 64 * 1024;

@@ -2,6 +2,9 @@
 // the main window, logout, company change and the end of the program, observed through the
 // client's log and the requests the server recorded.
 #include "libs/common/DatabaseHelper.h"
+#include "libs/core/MenuRegistry.h"
+#include "libs/core/normalizedTypeName.h"
+#include "shell/menus/MenuRegistration.h"
 #include "tests/support/FakeServer.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,7 @@
 
 #include <csignal>
 #include <memory>
+#include <typeindex>
 
 namespace sessione2e {
 
@@ -37,12 +41,16 @@ const QString serverName = QStringLiteral("Fake server");
 class SessionClientRun
 {
 public:
-    SessionClientRun(const QString& program, const QString& home)
+    // With tmp, the run keeps its single-instance segment in that folder and takes part in the guard.
+    SessionClientRun(const QString& program, const QString& home, const QString& tmp = QString())
         : home(home)
+        , singleInstance(!tmp.isEmpty())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (singleInstance)
+            env.insert(QStringLiteral("TMPDIR"), tmp);
         process.setProcessEnvironment(env);
         process.setProgram(program);
     }
@@ -58,7 +66,9 @@ public:
     void start(const QStringList& extra)
     {
         QStringList arguments = extra;
-        arguments << QStringLiteral("--multipleinstances") << QStringLiteral("--logfile") << logPath()
+        if (!singleInstance)
+            arguments << QStringLiteral("--multipleinstances");
+        arguments << QStringLiteral("--logfile") << logPath()
                   << QStringLiteral("--loglevel") << QStringLiteral("debug") << QStringLiteral("--connection")
                   << serverName << QStringLiteral("--username") << QStringLiteral("admin")
                   << QStringLiteral("--password") << password;
@@ -115,7 +125,19 @@ public:
         return home + QStringLiteral("/config/Sundquill Solutions/Orvane Full.conf");
     }
 
+    bool waitForExit(int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            process.waitForFinished(50);
+            QCoreApplication::processEvents();
+        }
+        errors();
+        return process.state() == QProcess::NotRunning;
+    }
+
     QString home;
+    bool singleInstance = false;
     QProcess process;
     QString stderrText;
 };
@@ -139,11 +161,39 @@ QJsonObject companyRow(int id, const QString& name)
 
 const QString operatorEmail = QStringLiteral("ops@acme.example");
 
+// Every page of the menus by its privilege name, as the client registers them.
+QStringList allPagePrivileges()
+{
+    using orvane::client::core::MenuRegistry;
+    if (MenuRegistry::getMainMenus().empty())
+        orvane::client::registerMenus();
+    QStringList names;
+    for (const std::type_index& menu : MenuRegistry::getMainMenus())
+        for (const std::type_index& page : MenuRegistry::getSubMenus(menu))
+            names << QString::fromStdString(orvane::client::core::normalizedTypeName(page));
+    for (const std::type_index& page : MenuRegistry::getSubmenusOutsideMenuStructure())
+        names << QString::fromStdString(orvane::client::core::normalizedTypeName(page));
+    return names;
+}
+
+// The privilege set of an operator holding every page at full access but the ones left out.
+QJsonObject privilegeSet(const QStringList& withheld = {})
+{
+    QJsonArray items;
+    for (const QString& name : allPagePrivileges())
+        if (!withheld.contains(name))
+            items.append(QJsonObject{{"key", QJsonObject{{"privilege", name}}}, {"value", "AdminPrivilegeAccessLevel2"}});
+    return {{"privileges", items}, {"administratorGroup", false}};
+}
+
+const QString eventListPage = QStringLiteral("orvane::common::IEventListPage");
+
 // What the server tells the session before its main window opens.
 struct SessionData
 {
     Answer managerCompany = Answer::ok(false);
     Answer adminData = Answer::ok(QJsonObject{{"fullName", "Ada Admin"}, {"phone", "+36 1 555 0100"}, {"email", operatorEmail}});
+    Answer privileges = Answer::ok(privilegeSet());
 };
 
 const QString allAreas = QStringLiteral("DRIVER: main menu areas: Monitor | Settings | Users | Access control | "
@@ -176,6 +226,9 @@ protected:
         server.addAnswer(QStringLiteral("AuthenticationService/logout"), Answer::ok(QJsonValue()));
         server.addAnswer(QStringLiteral("AuthenticationService/loggedInAsDefaultCompany"), session.managerCompany);
         server.addAnswer(QStringLiteral("AuthenticationService/getAdminData"), session.adminData);
+        server.addAnswer(QStringLiteral("AuthenticationService/getPrivileges"), session.privileges);
+        server.addAnswer(QStringLiteral("AuthenticationService/listenToPrivilegeChanges"), Answer::ok(QJsonValue()));
+        server.addAnswer(QStringLiteral("AuthenticationService/_removeCallback"), Answer::ok(QJsonValue()));
         seedKnownServer();
     }
 
@@ -209,7 +262,7 @@ TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
     scriptServer(Answer::ok(true), managerSession);
     SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
     run.start({});
-    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
+    ASSERT_TRUE(run.waitFor(allAreas)) << run.errors().toStdString();
 
     const auto login = server.waitForRequest(QStringLiteral("AuthenticationService/clientLogin"));
     ASSERT_TRUE(login);
@@ -228,12 +281,15 @@ TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
     EXPECT_EQ(managerQuery->header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
     EXPECT_EQ(managerQuery->header("X-Company-Id"), QByteArray("4"));
     EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/getAdminData")), 1);
+    const auto privilegeQuery = server.waitForRequest(QStringLiteral("AuthenticationService/getPrivileges"));
+    ASSERT_TRUE(privilegeQuery);
+    EXPECT_EQ(privilegeQuery->header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
+    EXPECT_TRUE(server.waitForRequest(QStringLiteral("AuthenticationService/listenToPrivilegeChanges")));
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: waitingForLogin entered", "LIFECYCLE: waitingForCompanySelection entered",
                                       "LIFECYCLE: loggedIn entered", "LIFECYCLE: serverFunctioning entered",
                                       "MainWindow::afterLogin finished."}));
-    EXPECT_TRUE(errors.contains(allAreas)) << errors.toStdString();
     EXPECT_FALSE(errors.contains(emailWarning)) << "the operator's e-mail is known";
     EXPECT_FALSE(errors.contains(QStringLiteral("Session query")));
 
@@ -280,15 +336,14 @@ TEST_F(SessionEndToEndTest, SessionDataDecidesTheMenusAndTheEmailWarning)
         scriptServer(Answer::ok(true), c.data);
         SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
         run.start({});
-        ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
-        // The warning box is raised shortly after the window has finished building.
+        ASSERT_TRUE(run.waitFor(c.areas)) << run.errors().toStdString();
+        // The warning box is raised shortly after the operator's data has answered.
         run.waitFor(emailWarning, 1, 1000);
 
         const QString errors = run.errors();
-        EXPECT_TRUE(errors.contains(c.areas)) << errors.toStdString();
         EXPECT_EQ(errors.contains(emailWarning), c.emailWarningShown);
         if (*c.warning)
-            EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: loggedIn entered", c.warning, "MainWindow::afterLogin finished."}));
+            EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: loggedIn entered", c.warning}));
         else
             EXPECT_FALSE(errors.contains(QStringLiteral("Session query"))) << errors.toStdString();
         EXPECT_EQ(errors.count(QStringLiteral("MainWindow::afterLogin finished.")), 1);
@@ -297,29 +352,191 @@ TEST_F(SessionEndToEndTest, SessionDataDecidesTheMenusAndTheEmailWarning)
     }
 }
 
-// Ending the program while the session data is still on its way ends it cleanly, without a
-// window for the session that is gone.
-TEST_F(SessionEndToEndTest, TerminationWhileTheSessionDataIsOnItsWayBuildsNoWindow)
+// Ending the program while the session data is still on its way cancels the call instead of waiting
+// for it, and the late answer touches nothing of the session that is gone.
+TEST_F(SessionEndToEndTest, TerminationWhileTheSessionDataIsOnItsWayCancelsIt)
 {
     SessionData slow;
-    slow.adminData = slow.adminData.withDelay(4000);
+    slow.adminData = slow.adminData.withDelay(30000);
     scriptServer(Answer::ok(true), slow);
     SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
     run.start({});
     ASSERT_TRUE(server.waitForRequest(QStringLiteral("AuthenticationService/getAdminData"), sessionTimeoutMs));
     ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: loggedIn entered"))) << run.errors().toStdString();
 
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(run.terminate(25000)) << run.errors().toStdString();
-    // The late answer is waited for, not the shutdown's own limit.
-    EXPECT_LT(clock.elapsed(), 12000);
     EXPECT_EQ(run.process.exitCode(), 0);
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: loggedIn exited", "LIFECYCLE: closing entered"})) << errors.toStdString();
-    for (const char* absent : {"MainWindow::afterLogin finished.", "DRIVER: main menu areas:", "Shutdown is still waiting for",
-                               "Task continuation failed"})
+    for (const char* absent : {"Shutdown is still waiting for", "Task continuation failed"})
         EXPECT_FALSE(errors.contains(QLatin1String(absent))) << absent << "\n" << errors.toStdString();
+}
+
+// The window opens with the session; menus and the e-mail warning follow the answers as they come.
+TEST_F(SessionEndToEndTest, MainWindowOpensWithTheSessionAndFollowsItsAnswers)
+{
+    struct Case
+    {
+        const char* name;
+        QString email;
+        bool emailWarningShown;
+    };
+    const Case cases[] = {{"operator with e-mail", operatorEmail, false}, {"operator without e-mail", QString(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setScenario(orvane::test::FakeServerScenario());
+        server.clearRequests();
+        SessionData slow;
+        slow.managerCompany = Answer::ok(true).withDelay(2500);
+        slow.adminData = Answer::ok(QJsonObject{{"fullName", "Ada Admin"}, {"email", c.email}}).withDelay(2500);
+        scriptServer(Answer::ok(true), slow);
+        SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+        run.start({QStringLiteral("--drive"), QStringLiteral("stay")});
+        ASSERT_TRUE(run.waitFor(allAreas)) << run.errors().toStdString();
+        run.waitFor(emailWarning, 1, 1000);
+
+        const QString errors = run.errors();
+        EXPECT_TRUE(errors.contains(QStringLiteral("DRIVER: session started, main window open: yes"))) << errors.toStdString();
+        EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: loggedIn entered", "MainWindow::afterLogin finished.",
+                                          areasOfOtherCompanies, allAreas}));
+        EXPECT_EQ(errors.contains(emailWarning), c.emailWarningShown);
+        ASSERT_TRUE(run.terminate(20000));
+        EXPECT_EQ(run.process.exitCode(), 0);
+    }
+}
+
+// An operator sees and opens only the pages the server's privilege set grants; a pushed change of the
+// set takes effect at once.
+TEST_F(SessionEndToEndTest, PrivilegesDecideWhatTheOperatorSeesAndOpens)
+{
+    SessionData restricted;
+    restricted.privileges = Answer::ok(privilegeSet({eventListPage}));
+    scriptServer(Answer::ok(true), restricted);
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("open:IEventListPage,shortcut:IEventListPage,stay")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: performing stay"))) << run.errors().toStdString();
+
+    QString errors = run.errors();
+    EXPECT_TRUE(errors.contains(QStringLiteral("DRIVER: current page: IDashboardPage"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral(" IDashboardPage ")));
+    EXPECT_FALSE(errors.contains(QStringLiteral(" IEventListPage "))) << "the menu lists a page withheld";
+    EXPECT_FALSE(errors.contains(QStringLiteral("DRIVER: current page: IEventListPage"))) << errors.toStdString();
+
+    // Granted by a push: the entry appears; withheld again: it goes.
+    ASSERT_EQ(server.pushPrivilegeChange(privilegeSet()), 1);
+    ASSERT_TRUE(run.waitFor(QStringLiteral(" IEventListPage "))) << run.errors().toStdString();
+    ASSERT_EQ(server.pushPrivilegeChange(privilegeSet({eventListPage})), 1);
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: menu entries: IDashboardPage"), 3)) << run.errors().toStdString();
+    errors = run.errors();
+    EXPECT_FALSE(errors.mid(errors.lastIndexOf(QStringLiteral("DRIVER: menu entries:"))).section(QLatin1Char('\n'), 0, 0)
+                     .contains(QStringLiteral(" IEventListPage ")));
+    ASSERT_TRUE(run.terminate(20000));
+    EXPECT_EQ(run.process.exitCode(), 0);
+}
+
+// Without a privilege set nothing is granted: a failed query leaves the operator without pages.
+TEST_F(SessionEndToEndTest, NoPrivilegeSetGrantsNothing)
+{
+    SessionData unanswered;
+    unanswered.privileges = Answer::httpStatus(500);
+    scriptServer(Answer::ok(true), unanswered);
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("open:IEventListPage,stay")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: performing stay"))) << run.errors().toStdString();
+    const QString errors = run.errors();
+    EXPECT_TRUE(errors.contains(QStringLiteral("Session query getPrivileges failed"))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("DRIVER: main menu areas: \n"))
+                || errors.contains(QStringLiteral("DRIVER: main menu areas: \r\n")))
+        << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("DRIVER: current page: I"))) << errors.toStdString();
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+// A second start while a session runs brings the session's window back, not the hidden login dialog.
+TEST_F(SessionEndToEndTest, SecondStartDuringASessionBringsTheMainWindowBack)
+{
+    scriptServer();
+    const QString tmp = dir.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    SessionClientRun owner(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path(), tmp);
+    owner.start({QStringLiteral("--drive"), QStringLiteral("minimize,stay")});
+    ASSERT_TRUE(owner.waitFor(QStringLiteral("DRIVER: performing stay"))) << owner.errors().toStdString();
+
+    SessionClientRun second(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path() + QStringLiteral("/second"), tmp);
+    second.start({});
+    ASSERT_TRUE(second.waitForExit(sessionTimeoutMs));
+    EXPECT_TRUE(second.errors().contains(QStringLiteral("other process is alive."))) << second.errors().toStdString();
+    ASSERT_TRUE(owner.waitFor(QStringLiteral("DRIVER: main window restored"))) << owner.errors().toStdString();
+    EXPECT_FALSE(owner.errors().contains(QStringLiteral("DRIVER: login dialog visible during the session")));
+    ASSERT_TRUE(owner.terminate(20000));
+}
+
+// The operator's choices outlive the session: the welcome message declined once stays away.
+TEST_F(SessionEndToEndTest, DeclinedWelcomeMessageStaysAwayInLaterSessions)
+{
+    const QString welcome = QStringLiteral("DRIVER: box answered: Accessing the manual");
+    scriptServer();
+    {
+        SessionClientRun first(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+        first.start({QStringLiteral("--drive"), QStringLiteral("no-welcome,stay")});
+        ASSERT_TRUE(first.waitFor(QStringLiteral("DRIVER: performing stay"))) << first.errors().toStdString();
+        EXPECT_TRUE(first.errors().contains(welcome));
+        ASSERT_TRUE(first.terminate(20000));
+    }
+    SessionClientRun second(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    second.start({QStringLiteral("--drive"), QStringLiteral("stay")});
+    ASSERT_TRUE(second.waitFor(QStringLiteral("DRIVER: performing stay"))) << second.errors().toStdString();
+    EXPECT_FALSE(second.errors().contains(welcome)) << second.errors().toStdString();
+    ASSERT_TRUE(second.terminate(20000));
+}
+
+// The server that refuses the session's token on an ordinary call has forgotten the session: it ends,
+// and the push channel authenticated with that token is closed.
+TEST_F(SessionEndToEndTest, RefusedTokenOnASessionCallEndsTheSession)
+{
+    SessionData refused;
+    refused.managerCompany = Answer::httpStatus(401);
+    scriptServer(Answer::ok(true), refused);
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("stay")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: disconnected entered"))) << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"LIFECYCLE: serverFunctioning entered", "LIFECYCLE: serverFunctioning exited",
+                                            "LIFECYCLE: loggedIn exited", "LIFECYCLE: connected exited",
+                                            "LIFECYCLE: disconnected entered"}));
+    EXPECT_TRUE(server.waitForClientCount(0)) << "the push channel stays open";
+    EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/logout")), 0);
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+// A server that closes the push channel on purpose ends the session without reconnecting, and the login
+// page says why.
+TEST_F(SessionEndToEndTest, ServerClosingThePushChannelEndsTheSession)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("stay")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: performing stay"))) << run.errors().toStdString();
+    ASSERT_TRUE(server.waitForAuthenticate());
+    ASSERT_EQ(server.closePushChannels(1000), 1);
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: login dialog says: The connection with the server was lost.")))
+        << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"LIFECYCLE: serverFunctioning exited", "LIFECYCLE: disconnected entered"}));
+    EXPECT_FALSE(run.errors().contains(QStringLiteral("Reconnecting to signal server...")));
+    ASSERT_TRUE(run.terminate(20000));
+}
+
+// The database-control service's connection errors reach the application.
+TEST_F(SessionEndToEndTest, DatabaseConnectionErrorsReachTheApplication)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
+    run.start({QStringLiteral("--drive"), QStringLiteral("stay")});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: performing stay"))) << run.errors().toStdString();
+    server.pushSignal(QStringLiteral("databaseConnectionError"), QJsonObject{{"message", "The database is gone."}},
+                      QString(), QStringLiteral("DatabaseControlService"));
+    EXPECT_TRUE(run.waitFor(QStringLiteral("DRIVER: database error: The database is gone.")))
+        << run.errors().toStdString();
+    ASSERT_TRUE(run.terminate(20000));
 }
 
 TEST_F(SessionEndToEndTest, LogoutTellsTheServerAndReturnsToTheLoginPage)
@@ -345,7 +562,8 @@ TEST_F(SessionEndToEndTest, CompanyChangeBuildsANewMainWindowWithoutLogout)
     scriptServer();
     SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
     run.start({QStringLiteral("--drive"), QStringLiteral("company")});
-    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"), 2)) << run.errors().toStdString();
+    // Each window reports its areas once they are complete.
+    ASSERT_TRUE(run.waitFor(areasOfOtherCompanies, 2)) << run.errors().toStdString();
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"MainWindow::afterLogin finished.", "DRIVER: performing company",
@@ -369,15 +587,16 @@ TEST_F(SessionEndToEndTest, CompanyChangeWhileTheSessionDataIsOnItsWayOpensOneWi
 
     SessionClientRun run(QStringLiteral(ORVANE_SESSION_DRIVER_BINARY), dir.path());
     run.start({QStringLiteral("--drive"), QStringLiteral("company-now,stay")});
-    ASSERT_TRUE(run.waitFor(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
-    run.waitFor(emailWarning, 1, 1000);
+    ASSERT_TRUE(run.waitFor(QStringLiteral("LIFECYCLE: loggedIn entered"), 2)) << run.errors().toStdString();
+    ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("AuthenticationService/getAdminData"), 2, sessionTimeoutMs));
+    // The second session's answer takes four seconds; a warning would follow it at once.
+    run.waitFor(emailWarning, 1, 6000);
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"DRIVER: performing company-now", "LIFECYCLE: loggedIn exited",
                                       "LIFECYCLE: waitingForCompanySelection entered", "LIFECYCLE: loggedIn entered",
                                       "MainWindow::afterLogin finished."}))
         << errors.toStdString();
-    EXPECT_EQ(errors.count(QStringLiteral("MainWindow::afterLogin finished.")), 1);
     EXPECT_FALSE(errors.contains(emailWarning)) << errors.toStdString();
     EXPECT_EQ(server.callCount(QStringLiteral("AuthenticationService/getAdminData")), 2);
     ASSERT_TRUE(run.terminate(20000));
@@ -398,6 +617,8 @@ TEST_F(SessionEndToEndTest, TerminationDuringASlowRequestEndsWithinTheBoundedWai
     ASSERT_TRUE(run.terminate(30000)) << run.errors().toStdString();
     EXPECT_LT(clock.elapsed(), 25000);
     EXPECT_TRUE(run.errors().contains(QStringLiteral("LIFECYCLE: closing entered")));
+    // The call is cancelled first: the shutdown does not sit out its own limit.
+    EXPECT_FALSE(run.errors().contains(QStringLiteral("Shutdown is still waiting for"))) << run.errors().toStdString();
 }
 
 class ReconnectionEndToEndTest : public SessionEndToEndTest

@@ -8,6 +8,8 @@
 #include "libs/tasks/AsyncTask.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <chrono>
 #include <future>
@@ -127,6 +129,63 @@ TEST_F(RemoteFixture, StatusesBecomeTheirExceptions)
         EXPECT_EQ(e.getKind(), QStringLiteral("NetworkError"));
         EXPECT_FALSE(e.getDetail().isEmpty());
     }
+}
+
+// A 401 to the session's token tells the application that the server forgot the session; a refusal of
+// a call without a token (a login) or of an earlier session's token does not.
+TEST_F(RemoteFixture, RefusedSessionTokenIsReportedAsAForgottenSession)
+{
+    struct Case
+    {
+        const char* name;
+        QString tokenSent;
+        QString tokenAtReply;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"the session's token", QStringLiteral("session"), QStringLiteral("session"), true},
+        {"no token", QString(), QString(), false},
+        {"an earlier session's token", QStringLiteral("old"), QStringLiteral("new"), false},
+    };
+    server.addAnswer(QStringLiteral("TestService/denied"),
+                     FakeServerScenario::Answer::httpStatus(401).withDelay(1000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSignalSpy forgot(serverControl.get(), &common::ServerControlService::serverForgotUs);
+        remote::RemoteServiceBase::setCurrentToken(c.tokenSent);
+        auto call = std::async(std::launch::async, [&] {
+            proxy->sendHttpRequest(url(QStringLiteral("denied")), "{}", QUuid::createUuid(), true);
+        });
+        ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("TestService/denied"), 1));
+        remote::RemoteServiceBase::setCurrentToken(c.tokenAtReply);
+        EXPECT_THROW(call.get(), common::AccessDeniedException);
+        server.clearRequests();
+        if (c.reported) {
+            ASSERT_TRUE(forgot.wait(2000));
+        } else {
+            QTest::qWait(200);
+        }
+        EXPECT_EQ(forgot.count(), c.reported ? 1 : 0);
+    }
+}
+
+TEST_F(RemoteFixture, CancellingEverythingInFlightEndsTheRequestsPromptly)
+{
+    server.addAnswer(QStringLiteral("TestService/slow"), FakeServerScenario::Answer::ok().withDelay(4000));
+    auto first = std::async(std::launch::async, [&] {
+        proxy->sendHttpRequest(url(QStringLiteral("slow")), "{}", QUuid::createUuid(), true);
+    });
+    auto second = std::async(std::launch::async, [&] {
+        proxy->sendHttpRequest(url(QStringLiteral("slow")), "{}", std::nullopt, true);
+    });
+    ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("TestService/slow"), 2));
+
+    remote::RemoteServiceBase::cancelRequestsInFlight();
+
+    ASSERT_EQ(first.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    ASSERT_EQ(second.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+    EXPECT_THROW(first.get(), common::RequestCanceledException);
+    EXPECT_THROW(second.get(), common::RequestCanceledException);
 }
 
 TEST_F(RemoteFixture, DefaultTimeoutEndsAHungRequest)

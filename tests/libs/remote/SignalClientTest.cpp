@@ -181,6 +181,33 @@ TEST_F(RemoteFixture, ClosedChannelReportsALostServer)
     EXPECT_EQ(lost.count(), 1);
 }
 
+// A close frame from the server is a deliberate disconnection, except "going away": a server that goes
+// down may come back, and is waited for like a broken channel.
+TEST_F(RemoteFixture, ServerClosingTheChannelIsADisconnectionUnlessItIsGoingAway)
+{
+    struct Case
+    {
+        int closeCode;
+        bool disconnected;
+    };
+    for (const Case& c : {Case{1000, true}, Case{1008, true}, Case{1001, false}}) {
+        SCOPED_TRACE(c.closeCode);
+        QSignalSpy lost(serverControl.get(), &common::ServerControlService::serverLost);
+        QSignalSpy disconnected(serverControl.get(), &common::ServerControlService::serverDisconnected);
+        openPushChannel();
+
+        ASSERT_EQ(server.closePushChannels(c.closeCode), 1);
+
+        QSignalSpy& reported = c.disconnected ? disconnected : lost;
+        ASSERT_TRUE(reported.wait(3000));
+        QTest::qWait(200);
+        EXPECT_EQ(reported.count(), 1);
+        EXPECT_EQ((c.disconnected ? lost : disconnected).count(), 0);
+        signalClient->deinitialize();
+        ASSERT_TRUE(server.waitForClientCount(0));
+    }
+}
+
 TEST_F(RemoteFixture, DeinitializedChannelIsNotReportedLost)
 {
     QSignalSpy lost(serverControl.get(), &common::ServerControlService::serverLost);

@@ -41,6 +41,27 @@ TEST_F(LifecycleFixture, InitializeOpensThePushChannelWithTheCurrentServerAndTok
     EXPECT_TRUE(server.waitForClientCount(0));
 }
 
+// A new session's channel asked for right after the old one was closed is not undone by the closing
+// that is still under way.
+TEST_F(LifecycleFixture, InitializeRightAfterDeinitializeKeepsTheNewChannel)
+{
+    client->initialize();
+    ASSERT_TRUE(remote_test::waitUntil([this] { return signalClient->isConnected(); }));
+
+    client->deinitialize();
+    client->initialize();
+    client->authenticate();
+
+    ASSERT_TRUE(server.waitForAuthenticate()) << "the new channel authenticates";
+    // Once the closing has run its course the new channel is still there.
+    ASSERT_TRUE(remote_test::waitUntil([this] { return taskService->numberOfRunningTasks() == 0; }));
+    ASSERT_TRUE(remote_test::waitUntil([this] { return signalClient->isConnected(); }));
+    QSignalSpy relayed(client->meta(), &Carrier::initializeServices);
+    server.pushSignal(QStringLiteral("initializeServices"));
+    EXPECT_TRUE(remote_test::waitUntil([&] { return relayed.count() == 1; }));
+    EXPECT_TRUE(signalClient->isConnected());
+}
+
 TEST_F(LifecycleFixture, EachLifecycleSignalIsRelayedOnceByItsName)
 {
     using lifecycle_test::RelayCase;

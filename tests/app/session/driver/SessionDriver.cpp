@@ -1,16 +1,23 @@
 #include "tests/app/session/driver/SessionDriver.h"
 
 #include "app/OrvaneApplication.h"
-#include "app/session/ReconnectionController.h"
 #include "app/login/AbstractLoginDialog.h"
+#include "app/session/ReconnectionController.h"
+#include "libs/core/IAuthContext.h"
 #include "libs/core/IMainWindow.h"
-#include "libs/core/MainMenu.h"
-#include "libs/core/MessageBoxPresenter.h"
 #include "libs/injector/InjectorHelper.h"
 #include "libs/injector/resolveService.h"
+#include "libs/core/MainMenu.h"
+#include "libs/core/MenuRegistry.h"
+#include "libs/core/MessageBoxPresenter.h"
+#include "libs/core/PageShortcut.h"
+#include "libs/core/ScreenInterfaces.h"
+#include "libs/core/normalizedTypeName.h"
+#include "tests/shell/ShellDoubles.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
@@ -18,34 +25,60 @@
 
 namespace orvane::test {
 
+namespace sessiondriverdetail {
+
+const QString connectionLost = QStringLiteral("The connection with the server was lost.");
+
+// The session's main window, when one is shown (looked up without asking the injector, which would build one).
+client::core::IMainWindow* shownMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<client::core::IMainWindow*>(widget))
+            return window;
+    return nullptr;
+}
+
+client::AbstractLoginDialog* visibleLoginDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<client::AbstractLoginDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+std::optional<std::type_index> pageKey(const QString& name)
+{
+    return client::core::MenuRegistry::findByTypeName("orvane::common::" + name.toStdString());
+}
+
+} // namespace sessiondriverdetail
+
 SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList actions)
     : QObject(&application)
     , application(application)
     , actions(std::move(actions))
 {
+    using namespace sessiondriverdetail;
+    shelldoubles::bindTestPages<common::IDashboardPage, common::IEventListPage>();
+    const bool skipWelcome = this->actions.removeAll(QStringLiteral("no-welcome")) > 0;
     // Nobody is there to answer the window's boxes.
-    client::core::MessageBoxPresenter::setHandler([](const client::core::MessageBoxPresenter::Request& request) {
+    client::core::MessageBoxPresenter::setHandler([skipWelcome](const client::core::MessageBoxPresenter::Request& request) {
         qDebug().noquote() << "DRIVER: box answered:" << request.title;
-        return client::core::MessageBoxPresenter::Answer();
+        client::core::MessageBoxPresenter::Answer answer;
+        answer.checked = skipWelcome && !request.checkBoxText.isEmpty();
+        return answer;
     });
     // Reconnection cycles of seconds instead of minutes.
     if (this->actions.removeAll(QStringLiteral("fast-reconnect")) > 0) {
         if (auto* reconnection = application.findChild<client::ReconnectionController*>())
             reconnection->setTimings(500, 3000);
     }
-    // Boxes shown outside the window's presenter (connection errors) are closed like a person would.
-    auto* closer = new QTimer(this);
-    connect(closer, &QTimer::timeout, this, [] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->isVisible()) {
-                qDebug().noquote() << "DRIVER: box closed:" << box->text();
-                box->close();
-            }
-        }
-    });
-    closer->start(200);
+    auto* watcher = new QTimer(this);
+    connect(watcher, &QTimer::timeout, this, &SessionDriver::watch);
+    watcher->start(100);
     connect(&application, &client::core::OrvaneApplicationBase::loggedIn, this, &SessionDriver::onSessionStarted);
+    connect(&application, &client::OrvaneApplication::databaseError, this,
+            [](const QString& message) { qDebug().noquote() << "DRIVER: database error:" << message; });
     connect(&application, &client::OrvaneApplication::companyChangeRequested, this, [this] {
         QTimer::singleShot(1000, this, &SessionDriver::chooseCompanyAgain);
     });
@@ -53,70 +86,131 @@ SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList
 
 void SessionDriver::onSessionStarted()
 {
-    // A company change before the session's window exists, while its data is still on the way.
+    qDebug().noquote() << "DRIVER: session started, main window open:"
+                       << (sessiondriverdetail::shownMainWindow() ? "yes" : "no");
+    windowReady = false;
+    // A company change at once, while the session's data is still on the way.
     if (!actions.isEmpty() && actions.first() == QLatin1String("company-now")) {
         actions.removeFirst();
         qDebug().noquote() << "DRIVER: performing company-now";
         QTimer::singleShot(0, &application, &client::OrvaneApplication::companyChangeRequested);
-        return;
     }
-    // The window is built once the session's data has arrived; it then finishes from the event loop.
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->findChild<client::MainMenu*>()) {
-                poll->deleteLater();
-                poll->stop();
-                QTimer::singleShot(1500, this, [this] {
-                    reportMainMenus();
-                    performNext();
-                });
-                return;
-            }
-        }
-    });
-    poll->start(100);
 }
 
-void SessionDriver::reportMainMenus()
+void SessionDriver::reportChange(QString& last, const QString& now)
 {
-    const auto window = client::resolveService<client::core::IMainWindow>(client::InjectorHelper::getInstance({}));
-    auto* menu = window->widget()->findChild<client::MainMenu*>();
-    if (!menu) {
-        qDebug().noquote() << "DRIVER: no main menu";
+    if (now == last)
+        return;
+    last = now;
+    qDebug().noquote() << now;
+}
+
+// Reports what the operator sees whenever it changes.
+void SessionDriver::watch()
+{
+    using namespace sessiondriverdetail;
+    // Boxes shown outside the window's presenter (connection errors) are closed like a person would.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible()) {
+            qDebug().noquote() << "DRIVER: box closed:" << box->text();
+            box->close();
+        }
+    }
+    client::AbstractLoginDialog* dialog = visibleLoginDialog();
+    QString loginMessage;
+    if (dialog)
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == connectionLost)
+                loginMessage = QStringLiteral("DRIVER: login dialog says: ") + connectionLost;
+    reportChange(lastLoginMessage, loginMessage);
+
+    client::core::IMainWindow* window = shownMainWindow();
+    auto* menu = window ? window->widget()->findChild<client::MainMenu*>() : nullptr;
+    if (window != reportedWindow) {
+        // Each window is reported from its start.
+        reportedWindow = window;
+        windowReady = false;
+        lastAreas.clear();
+        lastEntries.clear();
+        lastPage.clear();
+    }
+    if (!window || !menu) {
+        windowReady = false;
+        loginDialogVisibleInSession = false;
         return;
     }
-    QStringList titles;
+    const bool dialogNow = dialog != nullptr;
+    if (dialogNow && !loginDialogVisibleInSession)
+        qDebug().noquote() << "DRIVER: login dialog visible during the session";
+    loginDialogVisibleInSession = dialogNow;
+    const bool minimized = window->widget()->windowState() & Qt::WindowMinimized;
+    if (windowMinimized && !minimized)
+        qDebug().noquote() << "DRIVER: main window restored";
+    windowMinimized = minimized;
+
+    QStringList areas;
+    QStringList entries;
     for (const std::type_index& area : menu->visibleMainMenus()) {
         QToolButton* button = menu->mainMenuButton(area);
-        titles << (button ? button->text().simplified() : QStringLiteral("?"));
+        areas << (button ? button->text().simplified() : QStringLiteral("?"));
+        for (const std::type_index& page : menu->visibleEntries(area))
+            entries << QString::fromStdString(client::core::normalizedTypeName(page)).section(QStringLiteral("::"), -1);
     }
-    qDebug().noquote() << "DRIVER: main menu areas:" << titles.join(QStringLiteral(" | "));
+    reportChange(lastAreas, QStringLiteral("DRIVER: main menu areas: ") + areas.join(QStringLiteral(" | ")));
+    reportChange(lastEntries, QStringLiteral("DRIVER: menu entries: ") + entries.join(QLatin1Char(' ')) + QLatin1Char(' '));
+    const auto page = window->getCurrentPage();
+    reportChange(lastPage, QStringLiteral("DRIVER: current page: ")
+                               + (page ? QString::fromStdString(client::core::normalizedTypeName(page->interfaceType()))
+                                             .section(QStringLiteral("::"), -1)
+                                       : QStringLiteral("none")));
+    // The window finishes from the event loop and follows the privilege set when it comes; the script
+    // starts once both have settled.
+    const auto authContext =
+        client::resolveService<client::core::IAuthContext>(client::InjectorHelper::getInstance({}));
+    if (!windowReady && authContext->privilegesKnown()) {
+        windowReady = true;
+        QTimer::singleShot(1500, this, &SessionDriver::performNext);
+    }
 }
 
 void SessionDriver::performNext()
 {
-    if (actions.isEmpty())
+    using namespace sessiondriverdetail;
+    client::core::IMainWindow* window = shownMainWindow();
+    if (actions.isEmpty() || !window)
         return;
     const QString action = actions.takeFirst();
+    qDebug().noquote() << "DRIVER: performing" << action;
     if (action == QLatin1String("stay"))
         return;
-    const auto window = client::resolveService<client::core::IMainWindow>(client::InjectorHelper::getInstance({}));
-    qDebug().noquote() << "DRIVER: performing" << action;
-    const char* slot = action == QLatin1String("logout") ? "doLogout" : "doCompanyChange";
-    QMetaObject::invokeMethod(window->widget(), slot, Qt::QueuedConnection);
+    const QString page = action.section(QLatin1Char(':'), 1);
+    if (action.startsWith(QLatin1String("open:")) || action.startsWith(QLatin1String("shortcut:"))) {
+        if (const auto key = pageKey(page)) {
+            if (action.startsWith(QLatin1String("open:")))
+                window->changePage(*key, {}, std::nullopt, true, std::nullopt);
+            else
+                window->changePageToShortcut(common::PageShortcut(*key, db::SavedPage(0)));
+        } else {
+            qDebug().noquote() << "DRIVER: no such page:" << page;
+        }
+    } else if (action == QLatin1String("minimize")) {
+        window->widget()->showMinimized();
+    } else {
+        const char* slot = action == QLatin1String("logout") ? "doLogout" : "doCompanyChange";
+        QMetaObject::invokeMethod(window->widget(), slot, Qt::QueuedConnection);
+        return;
+    }
+    QTimer::singleShot(500, this, &SessionDriver::performNext);
 }
 
 void SessionDriver::chooseCompanyAgain()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<client::AbstractLoginDialog*>(widget);
-        // The dialog may have taken the only company itself already.
-        if (dialog && dialog->isVisible()) {
-            qDebug().noquote() << "DRIVER: choosing the company again";
-            QMetaObject::invokeMethod(dialog, "onCompanyChosen", Qt::QueuedConnection);
-            return;
-        }
+    client::AbstractLoginDialog* dialog = sessiondriverdetail::visibleLoginDialog();
+    // The dialog may have taken the only company itself already.
+    if (dialog) {
+        qDebug().noquote() << "DRIVER: choosing the company again";
+        QMetaObject::invokeMethod(dialog, "onCompanyChosen", Qt::QueuedConnection);
     }
 }
 

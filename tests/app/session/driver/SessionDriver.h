@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 namespace orvane::client {
@@ -9,11 +10,16 @@ class OrvaneApplication;
 
 namespace orvane::test {
 
-// Plays the operator in a running client: once each session's main window is up it reports the main menu
-// areas, then performs the next scripted action ("logout", "company" or "stay"); "company-now" changes
-// the company as soon as the session starts, before its window exists. With
-// "fast-reconnect" anywhere in the list, reconnection gives up after seconds. Connection error
-// boxes are closed as they appear.
+// Plays the operator in a running client. Once a session's main window is up it performs the scripted
+// actions in order: "open:<page interface>" asks the window for the page, "shortcut:<page interface>"
+// goes there as the history does, "minimize" minimizes the window; then one of "logout", "company" or
+// "stay" ends the script. "company-now" changes the company as soon as the session starts;
+// "fast-reconnect" anywhere makes reconnection give up after seconds; "no-welcome" ticks "Do not show
+// this again." in the welcome message. Test pages stand in for the dashboard and the event list.
+// What the operator sees is reported as it changes ("DRIVER: main menu areas: …", "DRIVER: menu
+// entries: …", "DRIVER: current page: …"), and so are database errors, the login dialog coming up
+// during a session and the main window coming back from minimized. Connection error boxes are
+// closed as they appear.
 class SessionDriver : public QObject
 {
     Q_OBJECT
@@ -22,12 +28,21 @@ public:
 
 private:
     void onSessionStarted();
-    void reportMainMenus();
+    void watch();
+    void reportChange(QString& last, const QString& now);
     void performNext();
     void chooseCompanyAgain();
 
     client::OrvaneApplication& application;
     QStringList actions;
+    const void* reportedWindow = nullptr;
+    bool windowReady = false;
+    bool windowMinimized = false;
+    bool loginDialogVisibleInSession = false;
+    QString lastAreas;
+    QString lastEntries;
+    QString lastPage;
+    QString lastLoginMessage;
 };
 
 } // namespace orvane::test
