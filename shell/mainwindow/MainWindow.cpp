@@ -26,6 +26,7 @@
 #include "libs/core/NavigationHistory.h"
 #include "libs/core/ScreenInterfaces.h"
 #include "libs/core/UIFactory.h"
+#include "libs/core/continueOn.h"
 #include "libs/core/normalizedTypeName.h"
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/AsyncFunction.h"
@@ -390,8 +391,9 @@ void MainWindow::afterLogin()
 
 void MainWindow::showEmailWarning()
 {
-    core::MessageBoxPresenter::warning(this, trWindow("E-mail address field is mandatory"),
-                                       trWindow("Please enter a valid e-mail address before continuing."));
+    if (!core::MessageBoxPresenter::warning(this, trWindow("E-mail address field is mandatory"),
+                                            trWindow("Please enter a valid e-mail address before continuing.")))
+        return; // the session ended under the box, and the window with it
     changePassword(QString(), false, true);
 }
 
@@ -406,6 +408,8 @@ void MainWindow::showWelcomeMessage()
     request.customButtons = {{trWindow("Go to manual"), QMessageBox::NoRole}, {trWindow("OK"), QMessageBox::YesRole}};
     request.checkBoxText = trWindow("Do not show this again.");
     const core::MessageBoxPresenter::Answer answer = core::MessageBoxPresenter::show(request);
+    if (answer.abandoned)
+        return; // the session ended under the box, and the window with it
     if (adminPreferences)
         adminPreferences->setHelpState(answer.checked);
     if (mainMenuStructure.mainMenu)
@@ -440,11 +444,15 @@ void MainWindow::changePassword(QString oldPass, bool logoutIfRejected, bool sta
                     if (!dialog)
                         return;
                     dialog->setWindowTitle(QObject::tr("Operator settings"));
+                    // Opened modal by the factory, without a nested event loop that the end of the
+                    // session could pull the window out of.
                     dialog->setModal(true);
                     if (logoutIfRejected)
                         connect(dialog, &QDialog::rejected, this, &MainWindow::doLogout);
-                    if (dialog->exec() == QDialog::Accepted && adminPreferences)
-                        setAdminDisplayName(adminPreferences->getDisplayName());
+                    connect(dialog, &QDialog::accepted, this, [this]() {
+                        if (adminPreferences)
+                            setAdminDisplayName(adminPreferences->getDisplayName());
+                    });
                 });
         } catch (const std::exception& error) {
             qWarning().noquote() << QStringLiteral("Unable to open the change password dialog: %1")
@@ -524,10 +532,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showMigrationMessage()
 {
-    core::MessageBoxPresenter::information(
-        this, trWindow("The database migartion finished."),
-        trWindow("It changed the server configuration.\nThe client will log out now and you have to sign in again for "
-                 "the changes to take effect."));
+    if (!core::MessageBoxPresenter::information(
+            this, trWindow("The database migartion finished."),
+            trWindow("It changed the server configuration.\nThe client will log out now and you have to sign in again "
+                     "for the changes to take effect.")))
+        return; // the session ended under the box, and the window with it
     emit meta()->logoutRequested();
 }
 
@@ -565,7 +574,7 @@ void MainWindow::initUi()
     if (settingsService) {
         std::shared_ptr<sqnd::common::AsyncFunction<QList<quint16>>> check = settingsService->isServerSocketListening();
         if (check)
-            check->onFinishedAs<QList<quint16>>([this](QList<quint16> ports) { showSocketError(ports); }, true)
+            check->onFinishedAs<QList<quint16>>(core::continueOn(this, &MainWindow::showSocketError), true)
                 ->runManaged(this, std::nullopt, sqnd::common::ManagedTaskBehaviour::CancelOnExit);
     }
     emit meta()->initializationFinished();
@@ -736,13 +745,16 @@ void MainWindow::uploadStateChanged()
         lastUploadQuery = now;
         uploadQueryRunning = true;
         query->onFinishedAs<common::UploadButtonInfo>(
-                 [this](common::UploadButtonInfo info) {
-                     uploadQueryRunning = false;
-                     if (mainMenuStructure.mainMenu)
-                         mainMenuStructure.mainMenu->setUploadState(info);
-                 },
+                 core::continueOn(this,
+                                  [](MainWindow* self, common::UploadButtonInfo info) {
+                                      self->uploadQueryRunning = false;
+                                      if (self->mainMenuStructure.mainMenu)
+                                          self->mainMenuStructure.mainMenu->setUploadState(info);
+                                  }),
                  true)
-            ->onEnded([this](std::shared_ptr<sqnd::common::AsyncTask>, bool) { uploadQueryRunning = false; }, true);
+            ->onEnded(core::continueOn(this, [](MainWindow* self, std::shared_ptr<sqnd::common::AsyncTask>,
+                                                bool) { self->uploadQueryRunning = false; }),
+                      true);
         query->runManaged(this, std::nullopt, sqnd::common::ManagedTaskBehaviour::CancelOnExit);
         return;
     }
@@ -770,32 +782,31 @@ void MainWindow::requestImmediateUpload()
     if (!request)
         return;
     request
-        ->onFinished(
-            [this](std::shared_ptr<sqnd::common::AsyncTask>) {
-                core::MessageBoxPresenter::information(this, trWindow("Upload requested"),
-                                                       trWindow("The pending changes will be uploaded to controllers soon."));
-            },
-            true)
-        ->onFailed(
-            [this](std::shared_ptr<sqnd::common::AsyncTask> task) {
-                std::optional<int> code;
-                try {
-                    task->throwStoredException();
-                } catch (const common::APIException& error) {
-                    code = error.getCode();
-                    qWarning().noquote() << QStringLiteral("Upload request failed:") + error.getMessage();
-                } catch (...) {
-                }
-                if (!code)
-                    qWarning().noquote() << "Unknown error occurred while completing an upload request.";
-                if (code && resourceNotAvailableCode && *code == *resourceNotAvailableCode)
-                    return;
-                core::MessageBoxPresenter::warning(
-                    this, trWindow("Unable to request an upload"),
-                    trWindow("Unable to request an upload right now. Please try again later."));
-            },
-            true);
+        ->onFinished(core::continueOn(this,
+                                      [](MainWindow* self, std::shared_ptr<sqnd::common::AsyncTask>) {
+                                          core::MessageBoxPresenter::information(
+                                              self, trWindow("Upload requested"),
+                                              trWindow("The pending changes will be uploaded to controllers soon."));
+                                      }),
+                     true)
+        ->onFailed(core::continueOn(this, &MainWindow::showUploadRequestFailure), true);
     request->runManaged(this, std::nullopt, sqnd::common::ManagedTaskBehaviour::CancelOnExit);
+}
+
+void MainWindow::showUploadRequestFailure(std::shared_ptr<sqnd::common::AsyncTask> task)
+{
+    const std::optional<common::APIException::CodeAndMessage> error =
+        common::APIException::extractFromExceptionPtr(task ? task->getStoredException() : nullptr);
+    if (!error) {
+        qWarning().noquote() << "Unknown error occurred while completing an upload request.";
+    } else {
+        qWarning().noquote() << QStringLiteral("Upload request failed:") + error->second;
+        // An upload already under way: nothing for the operator to do.
+        if (error->first == common::APIException::ResourceNotAvailable.first)
+            return;
+    }
+    core::MessageBoxPresenter::warning(this, trWindow("Unable to request an upload"),
+                                       trWindow("Unable to request an upload right now. Please try again later."));
 }
 
 void MainWindow::initAlerts()
