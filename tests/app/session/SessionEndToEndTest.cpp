@@ -400,6 +400,24 @@ TEST_F(SessionEndToEndTest, TerminationDuringASlowRequestEndsWithinTheBoundedWai
     EXPECT_TRUE(run.errors().contains(QStringLiteral("LIFECYCLE: closing entered")));
 }
 
+// The real client shows its boxes to nobody: the session ends while the welcome box is open,
+// and the box goes with the window instead of taking the program down.
+TEST_F(SessionEndToEndTest, TerminationWithTheWelcomeBoxOpenEndsCleanly)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_CLIENT_BINARY), dir.path());
+    run.start({});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("Message box shown: Accessing the manual"))) << run.errors().toStdString();
+
+    ASSERT_TRUE(run.terminate(20000)) << run.errors().toStdString();
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << run.errors().toStdString();
+    EXPECT_EQ(run.process.exitCode(), 0) << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"Termination requested", "LIFECYCLE: loggedIn exited",
+                                            "LIFECYCLE: closing entered"}))
+        << run.errors().toStdString();
+    EXPECT_TRUE(run.errors().contains(QStringLiteral("Message box closed with its parent: Accessing the manual")));
+}
+
 class ReconnectionEndToEndTest : public SessionEndToEndTest
 {
 protected:
