@@ -1,5 +1,6 @@
 #include "app/OrvaneApplication.h"
 
+#include "app/ClientLogging.h"
 #include "app/login/LoginDialog.h"
 #include "app/password/ChangePasswordDialog.h"
 #include "app/ResourceStylesheetLoader.h"
@@ -737,6 +738,7 @@ QString OrvaneApplication::pendingShutdownConditions() const
 
 void OrvaneApplication::shutdown()
 {
+    ClientLogging::flushEveryMessage();
     if (tasksRunning || mainWindowOpen || lifecycleInitialized) {
         if (!shutdownWait) {
             shutdownWait = std::make_shared<QMetaObject::Connection>();
@@ -781,6 +783,7 @@ void OrvaneApplication::finishShutdown()
 void OrvaneApplication::onTerminationSignal(int signalNumber)
 {
     qInfo() << "Termination requested by signal" << signalNumber;
+    ClientLogging::flushEveryMessage();
     if (terminationPending)
         return;
     terminationPending = true;

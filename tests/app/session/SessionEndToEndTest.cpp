@@ -87,7 +87,14 @@ public:
 
     bool terminate(int timeoutMs)
     {
-        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        requestTermination();
+        return waitForEnd(timeoutMs);
+    }
+
+    void requestTermination() { ::kill(static_cast<pid_t>(process.processId()), SIGTERM); }
+
+    bool waitForEnd(int timeoutMs)
+    {
         QDeadlineTimer deadline(timeoutMs);
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             process.waitForFinished(50);
@@ -395,9 +402,18 @@ TEST_F(SessionEndToEndTest, TerminationDuringASlowRequestEndsWithinTheBoundedWai
 
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(run.terminate(30000)) << run.errors().toStdString();
+    run.requestTermination();
+    // While the program waits for its tasks, what it logged since the request is already in the
+    // file: a process that dies on its way out keeps its last lines.
+    const QString closing = QStringLiteral("LIFECYCLE: closing entered");
+    QDeadlineTimer fileDeadline(10000);
+    while (!run.logText().contains(closing) && run.process.state() == QProcess::Running && !fileDeadline.hasExpired())
+        run.process.waitForFinished(50);
+    EXPECT_EQ(run.process.state(), QProcess::Running) << "the bounded wait ended before the check";
+    EXPECT_TRUE(run.logText().contains(closing)) << run.logText().right(2000).toStdString();
+    ASSERT_TRUE(run.waitForEnd(30000)) << run.errors().toStdString();
     EXPECT_LT(clock.elapsed(), 25000);
-    EXPECT_TRUE(run.errors().contains(QStringLiteral("LIFECYCLE: closing entered")));
+    EXPECT_TRUE(run.errors().contains(closing));
 }
 
 // The real client shows its boxes to nobody: the session ends while the welcome box is open,
