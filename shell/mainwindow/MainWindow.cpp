@@ -55,11 +55,6 @@ namespace orvane::client {
 
 namespace mainwindowdetail {
 
-QString trWindow(const char* text)
-{
-    return QCoreApplication::translate("orvane::client::MainWindow", text);
-}
-
 QString typeText(std::type_index type)
 {
     return QString::fromStdString(core::normalizedTypeName(type));
@@ -74,7 +69,6 @@ std::type_index key()
 } // namespace mainwindowdetail
 
 using mainwindowdetail::key;
-using mainwindowdetail::trWindow;
 
 MainWindow::MainWindow(std::shared_ptr<common::IMonitorAPIService> monitorService,
                        std::shared_ptr<common::ISettingsAPIService> settingsService,
@@ -179,7 +173,7 @@ void MainWindow::changeLanguage(int language)
     // The box speaks the new language already.
     const auto translators =
         common::Localizer::getRegisteredTranslators(QLocale(static_cast<QLocale::Language>(language), QLocale::AnyCountry));
-    auto translate = [&translators](const char* text) {
+    auto inNewLanguage = [&translators](const char* text) {
         for (const auto& translator : translators) {
             const QString translated = translator ? translator->translate("MainWindow", text) : QString();
             if (!translated.isEmpty())
@@ -187,8 +181,9 @@ void MainWindow::changeLanguage(int language)
         }
         return QString::fromUtf8(text);
     };
-    core::MessageBoxPresenter::information(this, translate("Language changed"),
-                                           translate("Please log out and log in again to change language."));
+    core::MessageBoxPresenter::information(
+        this, inNewLanguage(QT_TRANSLATE_NOOP("MainWindow", "Language changed")),
+        inNewLanguage(QT_TRANSLATE_NOOP("MainWindow", "Please log out and log in again to change language.")));
 }
 
 void MainWindow::registerSizeableTable(QObject* table)
@@ -391,8 +386,8 @@ void MainWindow::afterLogin()
 
 void MainWindow::showEmailWarning()
 {
-    if (!core::MessageBoxPresenter::warning(this, trWindow("E-mail address field is mandatory"),
-                                            trWindow("Please enter a valid e-mail address before continuing.")))
+    if (!core::MessageBoxPresenter::warning(this, tr("E-mail address field is mandatory"),
+                                            tr("Please enter a valid e-mail address before continuing.")))
         return; // the session ended under the box, and the window with it
     changePassword(QString(), false, true);
 }
@@ -402,11 +397,11 @@ void MainWindow::showWelcomeMessage()
     core::MessageBoxPresenter::Request request;
     request.parent = this;
     request.icon = QMessageBox::Information;
-    request.title = trWindow("Accessing the manual");
-    request.text = trWindow("Welcome!\nIf there are any questions regarding the operation of the software, please "
+    request.title = tr("Accessing the manual");
+    request.text = tr("Welcome!\nIf there are any questions regarding the operation of the software, please "
                             "check the user manual, which can be accessed from the Help menu.");
-    request.customButtons = {{trWindow("Go to manual"), QMessageBox::NoRole}, {trWindow("OK"), QMessageBox::YesRole}};
-    request.checkBoxText = trWindow("Do not show this again.");
+    request.customButtons = {{tr("Go to manual"), QMessageBox::NoRole}, {tr("OK"), QMessageBox::YesRole}};
+    request.checkBoxText = tr("Do not show this again.");
     const core::MessageBoxPresenter::Answer answer = core::MessageBoxPresenter::show(request);
     if (answer.abandoned)
         return; // the session ended under the box, and the window with it
@@ -481,8 +476,8 @@ bool MainWindow::confirmBackgroundTasks()
     if (!taskRegistry || taskRegistry->getRunningTaskCount() < 1)
         return true;
     return core::MessageBoxPresenter::question(
-        this, trWindow("Background tasks running"),
-        trWindow("There are background tasks running. Are you sure you want to cancel them and quit?"));
+        this, tr("Background tasks running"),
+        tr("There are background tasks running. Are you sure you want to cancel them and quit?"));
 }
 
 void MainWindow::leaveSession(void (core::details::IMainWindowMeta::*signal)())
@@ -533,8 +528,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::showMigrationMessage()
 {
     if (!core::MessageBoxPresenter::information(
-            this, trWindow("The database migartion finished."),
-            trWindow("It changed the server configuration.\nThe client will log out now and you have to sign in again "
+            this, tr("The database migartion finished."),
+            tr("It changed the server configuration.\nThe client will log out now and you have to sign in again "
                      "for the changes to take effect.")))
         return; // the session ended under the box, and the window with it
     emit meta()->logoutRequested();
@@ -769,8 +764,8 @@ void MainWindow::uploadStateChanged()
 
 void MainWindow::onImmediateUploadFailed()
 {
-    core::MessageBoxPresenter::warning(this, trWindow("Upload failed"),
-                                       trWindow("The last upload failed, some changes will not take effect."));
+    core::MessageBoxPresenter::warning(this, tr("Upload failed"),
+                                       tr("The last upload failed, some changes will not take effect."));
 }
 
 void MainWindow::requestImmediateUpload()
@@ -785,8 +780,8 @@ void MainWindow::requestImmediateUpload()
         ->onFinished(core::continueOn(this,
                                       [](MainWindow* self, std::shared_ptr<sqnd::common::AsyncTask>) {
                                           core::MessageBoxPresenter::information(
-                                              self, trWindow("Upload requested"),
-                                              trWindow("The pending changes will be uploaded to controllers soon."));
+                                              self, tr("Upload requested"),
+                                              tr("The pending changes will be uploaded to controllers soon."));
                                       }),
                      true)
         ->onFailed(core::continueOn(this, &MainWindow::showUploadRequestFailure), true);
@@ -805,8 +800,8 @@ void MainWindow::showUploadRequestFailure(std::shared_ptr<sqnd::common::AsyncTas
         if (error->first == common::APIException::ResourceNotAvailable.first)
             return;
     }
-    core::MessageBoxPresenter::warning(this, trWindow("Unable to request an upload"),
-                                       trWindow("Unable to request an upload right now. Please try again later."));
+    core::MessageBoxPresenter::warning(this, tr("Unable to request an upload"),
+                                       tr("Unable to request an upload right now. Please try again later."));
 }
 
 void MainWindow::initAlerts()
@@ -852,16 +847,16 @@ void MainWindow::showSocketError(const QList<quint16>& ports)
         return;
     qWarning().noquote() << "Server socket error.";
     if (authContext->hasPrivilege(common::Privilege(key<common::ISettingsPage>()), 1)) {
-        const QString second = ports.size() > 1 ? trWindow(", UDP: ") + QString::number(ports.at(1)) : QString();
+        const QString second = ports.size() > 1 ? tr(", UDP: ") + QString::number(ports.at(1)) : QString();
         core::MessageBoxPresenter::warning(
-            this, trWindow("Socket error"),
-            trWindow("Unable to initialize the device communication sockets. There may be communication errors with "
+            this, tr("Socket error"),
+            tr("Unable to initialize the device communication sockets. There may be communication errors with "
                      "the devices. Please check which application uses the required ports.\n(UDP: %1%2)")
                 .arg(QString::number(ports.at(0)), second));
     } else {
         core::MessageBoxPresenter::warning(
-            this, trWindow("Communication error"),
-            trWindow("Due to a misconfiguration, there may be communication errors with controllers. Please contact "
+            this, tr("Communication error"),
+            tr("Due to a misconfiguration, there may be communication errors with controllers. Please contact "
                      "your administrator for help."));
     }
 }
