@@ -88,11 +88,18 @@ TEST(SingleInstanceGuardTest, FocusRequestWithoutWindowsEndsTheOwner)
 
 TEST(SingleInstanceGuardTest, StaleSegmentIsTakenOverWithoutStoppingAnyone)
 {
-    const QString key = uniqueSegmentKey();
     LogCapture log;
     // A segment whose owner stopped beating long ago and recorded no process of this program.
-    QSharedMemory leftover(key);
-    ASSERT_TRUE(leftover.create(SingleInstanceGuard::SegmentSize));
+    // System segment keys keep only part of the key file's inode, so a segment that a killed
+    // program left behind can stand on a new key: another key is taken then.
+    QString key;
+    QSharedMemory leftover;
+    for (int attempt = 0; attempt < 50 && !leftover.isAttached(); ++attempt) {
+        key = uniqueSegmentKey();
+        leftover.setKey(key);
+        leftover.create(SingleInstanceGuard::SegmentSize);
+    }
+    ASSERT_TRUE(leftover.isAttached()) << leftover.errorString().toStdString();
     SingleInstanceGuard::Record stale;
     stale.ownerPid = 0;
     stale.lastHeartbeat = QDateTime::currentMSecsSinceEpoch() - 60000;
