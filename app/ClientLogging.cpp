@@ -145,6 +145,14 @@ bool ClientLogging::install(const Options& options)
     return !fileFailed;
 }
 
+void ClientLogging::flushEveryMessage()
+{
+    if (const std::shared_ptr<spdlog::logger>& logger = clientMainLogger()) {
+        logger->flush_on(spdlog::level::trace);
+        logger->flush();
+    }
+}
+
 std::shared_ptr<spdlog::logger> ClientLogging::logger()
 {
     return clientMainLogger();

@@ -46,6 +46,10 @@ public:
     // with standard error alone, after logging "Cannot initialize file logging").
     static bool install(const Options& options);
 
+    // The program is ending: flushes now, and from now on after every message, so that the last
+    // lines reach the file even when the process dies on its way out.
+    static void flushEveryMessage();
+
     // The logger "main", once installed.
     static std::shared_ptr<spdlog::logger> logger();
 };

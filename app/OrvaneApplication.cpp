@@ -1,5 +1,6 @@
 #include "app/OrvaneApplication.h"
 
+#include "app/ClientLogging.h"
 #include "app/login/LoginDialog.h"
 #include "app/password/ChangePasswordDialog.h"
 #include "app/ResourceStylesheetLoader.h"
@@ -799,6 +800,7 @@ QString OrvaneApplication::pendingShutdownConditions() const
 
 void OrvaneApplication::shutdown()
 {
+    ClientLogging::flushEveryMessage();
     // Nothing that is still on its way to the server is waited for: it is cancelled first.
     if (tasksRunning) {
         qInfo() << "Shutdown cancels the remote calls under way.";
@@ -848,6 +850,7 @@ void OrvaneApplication::finishShutdown()
 void OrvaneApplication::onTerminationSignal(int signalNumber)
 {
     qInfo() << "Termination requested by signal" << signalNumber;
+    ClientLogging::flushEveryMessage();
     if (terminationPending)
         return;
     terminationPending = true;

@@ -65,6 +65,7 @@ int runClient(int argc, char** argv, const std::function<void(OrvaneApplication&
                 exitCode = -1;
             }
         }
+        ClientLogging::flushEveryMessage();
         InjectorHelper::resetInstance();
         VideoLayer::deinitialize();
     }

@@ -48,8 +48,8 @@ public:
         ui->serverNameEdit->setText(serverName);
         ui->tfUserName->setText(userName);
         ui->tfPassword->setText(password);
-        ui->changeButton->setText(codeText("Change server"));
-        ui->recentlyUsedLabel->setText(codeText("Recently used servers"));
+        ui->changeButton->setText(codeText(QT_TRANSLATE_NOOP("LoginDialog", "Change server")));
+        ui->recentlyUsedLabel->setText(codeText(QT_TRANSLATE_NOOP("LoginDialog", "Recently used servers")));
         ui->connectionTestResult->setText(loginErrorText(lastLoginResult.first, lastLoginResult.second));
         ui->errorLabel->setText(loginErrorText(lastLoginResult.first, lastLoginResult.second));
         ui->loginSunLabel->setText(footerText());
@@ -101,7 +101,8 @@ public:
     virtual QString footerText()
     {
         return QStringLiteral("\u00a9 %1 Sundquill Solutions | ").arg(QDate::currentDate().year(), 0, 10)
-               + common::AppConfig::getProductEditionString() + QLatin1Char(' ') + codeText("version")
+               + common::AppConfig::getProductEditionString() + QLatin1Char(' ')
+               + codeText(QT_TRANSLATE_NOOP("LoginDialog", "version"))
                + QLatin1Char(' ') + (versionOverride ? *versionOverride : common::AppConfig::VersionNumber);
     }
 
@@ -122,8 +123,8 @@ protected:
         ui->page2->setObjectName(QStringLiteral("dbChangeDialog"));
         ui->btnForgotPass->setCursor(Qt::PointingHandCursor);
         setWindowFlags(Qt::WindowCloseButtonHint);
-        ui->changeButton->setText(codeText("Change server"));
-        ui->recentlyUsedLabel->setText(codeText("Recently used servers"));
+        ui->changeButton->setText(codeText(QT_TRANSLATE_NOOP("LoginDialog", "Change server")));
+        ui->recentlyUsedLabel->setText(codeText(QT_TRANSLATE_NOOP("LoginDialog", "Recently used servers")));
         ui->connectionOkLabel->hide();
         ui->loginSunLabel->setText(footerText());
         ui->dbchangeSunLabel->setText(ui->loginSunLabel->text());

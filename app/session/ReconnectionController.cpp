@@ -137,7 +137,8 @@ void ReconnectionController::onReconnectFailed(const std::shared_ptr<sqnd::commo
 {
     if (reconnection_detail::isAccessDenied(task->getStoredException()) && isCycleRunning()) {
         qWarning() << "Server forgot us.";
-        giveUp(reconnection_detail::translated("The server forgot your token. Please login again."));
+        giveUp(reconnection_detail::translated(
+            QT_TRANSLATE_NOOP("OrvaneApplication", "The server forgot your token. Please login again.")));
     }
     qDebug() << "Server still not available.";
 }
@@ -145,13 +146,14 @@ void ReconnectionController::onReconnectFailed(const std::shared_ptr<sqnd::commo
 void ReconnectionController::onReconnectTimeout()
 {
     qWarning() << "Reconnection timeout.";
-    giveUp(reconnection_detail::translated("Reconnection has timed out."));
+    giveUp(reconnection_detail::translated(QT_TRANSLATE_NOOP("OrvaneApplication", "Reconnection has timed out.")));
 }
 
 void ReconnectionController::giveUp(const QString& text)
 {
     stopTimers();
-    QMessageBox box(QMessageBox::Critical, reconnection_detail::translated("Connection Error"), text);
+    QMessageBox box(QMessageBox::Critical,
+                    reconnection_detail::translated(QT_TRANSLATE_NOOP("OrvaneApplication", "Connection Error")), text);
     box.exec();
     emit serverLost();
 }
@@ -192,9 +194,9 @@ void ReconnectionController::openServerWaitDialog()
     const std::shared_ptr<core::IMainWindow> window = services.mainWindow ? services.mainWindow() : nullptr;
     if (!window || reconnectDialog)
         return;
-    reconnectDialog = new ReconnectDialog(
-        reconnection_detail::translated("Connection to the server has been lost. Attempting to reconnect..."),
-        window->widget(), false, {});
+    const char* text =
+        QT_TRANSLATE_NOOP("OrvaneApplication", "Connection to the server has been lost. Attempting to reconnect...");
+    reconnectDialog = new ReconnectDialog(reconnection_detail::translated(text), window->widget(), false, {});
     reconnectDialog->show();
     ReconnectDialog* dialog = reconnectDialog.data();
     QTimer::singleShot(100, dialog, [dialog] { dialog->raise(); });

@@ -1,11 +1,11 @@
 #include "libs/core/DialogBase.h"
 
 #include "libs/core/IDialogBaseMeta.h"
+#include "libs/core/continueOn.h"
 #include "libs/injector/TypeName.h"
 #include "libs/tasks/AsyncTask.h"
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QtDebug>
 
 namespace orvane::client {
@@ -38,17 +38,13 @@ void DialogBase::initialize()
         finishInitialization();
         return;
     }
-    QPointer<DialogBase> self(this);
-    task->onFinished([self](std::shared_ptr<sqnd::common::AsyncTask>) {
-        if (self)
-            self->finishInitialization();
-    });
-    task->onFailed([self](std::shared_ptr<sqnd::common::AsyncTask> failed) {
-        if (!self)
-            return;
+    task->onFinished(core::continueOn(this, [](DialogBase* self, std::shared_ptr<sqnd::common::AsyncTask>) {
+        self->finishInitialization();
+    }));
+    task->onFailed(core::continueOn(this, [](DialogBase* self, std::shared_ptr<sqnd::common::AsyncTask> failed) {
         self->initializing = false;
         self->handleLoadDataFailure(failed);
-    });
+    }));
     task->runManaged(this);
 }
 

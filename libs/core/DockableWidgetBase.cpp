@@ -1,6 +1,7 @@
 #include "libs/core/DockableWidgetBase.h"
 
 #include "libs/core/IDockableWidgetBaseMeta.h"
+#include "libs/core/continueOn.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
 
@@ -61,11 +62,8 @@ void DockableWidgetBase::save(std::function<void(std::shared_ptr<sqnd::common::A
         return;
     if (before && getTaskService())
         task = getTaskService()->createSequence({before, task});
-    QPointer<DockableWidgetBase> self(this);
-    task->onFinished([self](std::shared_ptr<sqnd::common::AsyncTask>) {
-        if (self)
-            self->clearChanged();
-    });
+    task->onFinished(core::continueOn(
+        this, [](DockableWidgetBase* self, std::shared_ptr<sqnd::common::AsyncTask>) { self->clearChanged(); }));
     if (onStarted)
         onStarted(task);
     task->runManaged(this);

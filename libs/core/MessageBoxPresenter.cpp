@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDebug>
+#include <QPointer>
 #include <QPushButton>
 
 namespace orvane::client::core {
@@ -19,44 +21,58 @@ void MessageBoxPresenter::setHandler(Handler newHandler)
 
 MessageBoxPresenter::Answer MessageBoxPresenter::show(const Request& request)
 {
-    if (handler())
-        return handler()(request);
-    return showModal(request);
+    const QPointer<QWidget> parent(request.parent);
+    Answer answer = handler() ? handler()(request) : showModal(request);
+    if (request.parent && !parent) {
+        qDebug().noquote() << "Message box closed with its parent:" << request.title;
+        answer = Answer();
+        answer.abandoned = true;
+    }
+    return answer;
 }
 
 MessageBoxPresenter::Answer MessageBoxPresenter::showModal(const Request& request)
 {
-    QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
+    // Never on the stack: a parent destroyed inside the box's event loop deletes its children.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
     QList<QAbstractButton*> custom;
     if (request.customButtons.isEmpty()) {
-        box.setStandardButtons(request.buttons);
+        box->setStandardButtons(request.buttons);
         if (request.defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(request.defaultButton);
+            box->setDefaultButton(request.defaultButton);
     } else {
         for (const auto& button : request.customButtons)
-            custom.append(box.addButton(button.first, button.second));
+            custom.append(box->addButton(button.first, button.second));
     }
     QCheckBox* checkBox = nullptr;
     if (!request.checkBoxText.isEmpty()) {
-        checkBox = new QCheckBox(request.checkBoxText, &box);
-        box.setCheckBox(checkBox);
+        checkBox = new QCheckBox(request.checkBoxText, box);
+        box->setCheckBox(checkBox);
     }
-    box.exec();
+    qDebug().noquote() << "Message box shown:" << request.title;
+    box->exec();
     Answer answer;
-    answer.customButton = custom.indexOf(box.clickedButton());
-    answer.button = answer.customButton >= 0 ? QMessageBox::NoButton : box.standardButton(box.clickedButton());
+    if (!box) {
+        answer.abandoned = true;
+        return answer;
+    }
+    answer.customButton = custom.indexOf(box->clickedButton());
+    answer.button = answer.customButton >= 0 ? QMessageBox::NoButton : box->standardButton(box->clickedButton());
     answer.checked = checkBox && checkBox->isChecked();
+    delete box;
     return answer;
 }
 
-void MessageBoxPresenter::information(QWidget* parent, const QString& title, const QString& text)
+bool MessageBoxPresenter::information(QWidget* parent, const QString& title, const QString& text)
 {
-    show({parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}});
+    return !show({parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}})
+                .abandoned;
 }
 
-void MessageBoxPresenter::warning(QWidget* parent, const QString& title, const QString& text)
+bool MessageBoxPresenter::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    show({parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}});
+    return !show({parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}}).abandoned;
 }
 
 bool MessageBoxPresenter::question(QWidget* parent, const QString& title, const QString& text)

@@ -11,8 +11,12 @@ class QWidget;
 
 namespace orvane::client::core {
 
-// Every message box of the main window goes through here, so that tests can answer them
-// instead of a person. Without a handler the box is shown modally.
+// Every message box of the main window and the screens goes through here, so that tests can
+// answer them instead of a person. Without a handler the box is shown modally.
+//
+// A box belongs to its parent: when the parent is destroyed while the box is open (the session
+// ends under it), the box goes with it and the answer is `abandoned`. The caller may then be gone
+// too and must not touch itself: information and warning return false, question returns false.
 class MessageBoxPresenter
 {
 public:
@@ -34,14 +38,17 @@ public:
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         int customButton = -1; // index into customButtons
         bool checked = false;
+        // The parent was destroyed while the box was open: nothing was answered.
+        bool abandoned = false;
     };
 
     using Handler = std::function<Answer(const Request&)>;
 
     static Answer show(const Request& request);
 
-    static void information(QWidget* parent, const QString& title, const QString& text);
-    static void warning(QWidget* parent, const QString& title, const QString& text);
+    // False when the box was abandoned.
+    static bool information(QWidget* parent, const QString& title, const QString& text);
+    static bool warning(QWidget* parent, const QString& title, const QString& text);
     // Yes/No question, No by default; true only for Yes.
     static bool question(QWidget* parent, const QString& title, const QString& text);
 

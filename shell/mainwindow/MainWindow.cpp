@@ -28,6 +28,7 @@
 #include "libs/core/NavigationHistory.h"
 #include "libs/core/ScreenInterfaces.h"
 #include "libs/core/UIFactory.h"
+#include "libs/core/continueOn.h"
 #include "libs/core/normalizedTypeName.h"
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/AsyncFunction.h"
@@ -56,11 +57,6 @@ namespace orvane::client {
 
 namespace mainwindowdetail {
 
-QString trWindow(const char* text)
-{
-    return QCoreApplication::translate("orvane::client::MainWindow", text);
-}
-
 QString typeText(std::type_index type)
 {
     return QString::fromStdString(core::normalizedTypeName(type));
@@ -75,7 +71,6 @@ std::type_index key()
 } // namespace mainwindowdetail
 
 using mainwindowdetail::key;
-using mainwindowdetail::trWindow;
 
 MainWindow::MainWindow(std::shared_ptr<common::IMonitorAPIService> monitorService,
                        std::shared_ptr<common::ISettingsAPIService> settingsService,
@@ -180,7 +175,7 @@ void MainWindow::changeLanguage(int language)
     // The box speaks the new language already.
     const auto translators =
         common::Localizer::getRegisteredTranslators(QLocale(static_cast<QLocale::Language>(language), QLocale::AnyCountry));
-    auto translate = [&translators](const char* text) {
+    auto inNewLanguage = [&translators](const char* text) {
         for (const auto& translator : translators) {
             const QString translated = translator ? translator->translate("MainWindow", text) : QString();
             if (!translated.isEmpty())
@@ -188,8 +183,9 @@ void MainWindow::changeLanguage(int language)
         }
         return QString::fromUtf8(text);
     };
-    core::MessageBoxPresenter::information(this, translate("Language changed"),
-                                           translate("Please log out and log in again to change language."));
+    core::MessageBoxPresenter::information(
+        this, inNewLanguage(QT_TRANSLATE_NOOP("MainWindow", "Language changed")),
+        inNewLanguage(QT_TRANSLATE_NOOP("MainWindow", "Please log out and log in again to change language.")));
 }
 
 void MainWindow::registerSizeableTable(QObject* table)
@@ -427,8 +423,9 @@ void MainWindow::afterLogin()
 
 void MainWindow::showEmailWarning()
 {
-    core::MessageBoxPresenter::warning(this, trWindow("E-mail address field is mandatory"),
-                                       trWindow("Please enter a valid e-mail address before continuing."));
+    if (!core::MessageBoxPresenter::warning(this, tr("E-mail address field is mandatory"),
+                                            tr("Please enter a valid e-mail address before continuing.")))
+        return; // the session ended under the box, and the window with it
     changePassword(QString(), false, true);
 }
 
@@ -437,12 +434,14 @@ void MainWindow::showWelcomeMessage()
     core::MessageBoxPresenter::Request request;
     request.parent = this;
     request.icon = QMessageBox::Information;
-    request.title = trWindow("Accessing the manual");
-    request.text = trWindow("Welcome!\nIf there are any questions regarding the operation of the software, please "
+    request.title = tr("Accessing the manual");
+    request.text = tr("Welcome!\nIf there are any questions regarding the operation of the software, please "
                             "check the user manual, which can be accessed from the Help menu.");
-    request.customButtons = {{trWindow("Go to manual"), QMessageBox::NoRole}, {trWindow("OK"), QMessageBox::YesRole}};
-    request.checkBoxText = trWindow("Do not show this again.");
+    request.customButtons = {{tr("Go to manual"), QMessageBox::NoRole}, {tr("OK"), QMessageBox::YesRole}};
+    request.checkBoxText = tr("Do not show this again.");
     const core::MessageBoxPresenter::Answer answer = core::MessageBoxPresenter::show(request);
+    if (answer.abandoned)
+        return; // the session ended under the box, and the window with it
     if (adminPreferences)
         adminPreferences->setHelpState(answer.checked);
     if (mainMenuStructure.mainMenu)
@@ -477,11 +476,15 @@ void MainWindow::changePassword(QString oldPass, bool logoutIfRejected, bool sta
                     if (!dialog)
                         return;
                     dialog->setWindowTitle(QObject::tr("Operator settings"));
+                    // Opened modal by the factory, without a nested event loop that the end of the
+                    // session could pull the window out of.
                     dialog->setModal(true);
                     if (logoutIfRejected)
                         connect(dialog, &QDialog::rejected, this, &MainWindow::doLogout);
-                    if (dialog->exec() == QDialog::Accepted && adminPreferences)
-                        setAdminDisplayName(adminPreferences->getDisplayName());
+                    connect(dialog, &QDialog::accepted, this, [this]() {
+                        if (adminPreferences)
+                            setAdminDisplayName(adminPreferences->getDisplayName());
+                    });
                 });
         } catch (const std::exception& error) {
             qWarning().noquote() << QStringLiteral("Unable to open the change password dialog: %1")
@@ -510,8 +513,8 @@ bool MainWindow::confirmBackgroundTasks()
     if (!taskRegistry || taskRegistry->getRunningTaskCount() < 1)
         return true;
     return core::MessageBoxPresenter::question(
-        this, trWindow("Background tasks running"),
-        trWindow("There are background tasks running. Are you sure you want to cancel them and quit?"));
+        this, tr("Background tasks running"),
+        tr("There are background tasks running. Are you sure you want to cancel them and quit?"));
 }
 
 void MainWindow::leaveSession(void (core::details::IMainWindowMeta::*signal)())
@@ -561,10 +564,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showMigrationMessage()
 {
-    core::MessageBoxPresenter::information(
-        this, trWindow("The database migartion finished."),
-        trWindow("It changed the server configuration.\nThe client will log out now and you have to sign in again for "
-                 "the changes to take effect."));
+    if (!core::MessageBoxPresenter::information(
+            this, tr("The database migartion finished."),
+            tr("It changed the server configuration.\nThe client will log out now and you have to sign in again "
+                     "for the changes to take effect.")))
+        return; // the session ended under the box, and the window with it
     emit meta()->logoutRequested();
 }
 
@@ -602,7 +606,7 @@ void MainWindow::initUi()
     if (settingsService) {
         std::shared_ptr<sqnd::common::AsyncFunction<QList<quint16>>> check = settingsService->isServerSocketListening();
         if (check)
-            check->onFinishedAs<QList<quint16>>([this](QList<quint16> ports) { showSocketError(ports); }, true)
+            check->onFinishedAs<QList<quint16>>(core::continueOn(this, &MainWindow::showSocketError), true)
                 ->runManaged(this, std::nullopt, sqnd::common::ManagedTaskBehaviour::CancelOnExit);
     }
     emit meta()->initializationFinished();
@@ -773,13 +777,16 @@ void MainWindow::uploadStateChanged()
         lastUploadQuery = now;
         uploadQueryRunning = true;
         query->onFinishedAs<common::UploadButtonInfo>(
-                 [this](common::UploadButtonInfo info) {
-                     uploadQueryRunning = false;
-                     if (mainMenuStructure.mainMenu)
-                         mainMenuStructure.mainMenu->setUploadState(info);
-                 },
+                 core::continueOn(this,
+                                  [](MainWindow* self, common::UploadButtonInfo info) {
+                                      self->uploadQueryRunning = false;
+                                      if (self->mainMenuStructure.mainMenu)
+                                          self->mainMenuStructure.mainMenu->setUploadState(info);
+                                  }),
                  true)
-            ->onEnded([this](std::shared_ptr<sqnd::common::AsyncTask>, bool) { uploadQueryRunning = false; }, true);
+            ->onEnded(core::continueOn(this, [](MainWindow* self, std::shared_ptr<sqnd::common::AsyncTask>,
+                                                bool) { self->uploadQueryRunning = false; }),
+                      true);
         query->runManaged(this, std::nullopt, sqnd::common::ManagedTaskBehaviour::CancelOnExit);
         return;
     }
@@ -794,8 +801,8 @@ void MainWindow::uploadStateChanged()
 
 void MainWindow::onImmediateUploadFailed()
 {
-    core::MessageBoxPresenter::warning(this, trWindow("Upload failed"),
-                                       trWindow("The last upload failed, some changes will not take effect."));
+    core::MessageBoxPresenter::warning(this, tr("Upload failed"),
+                                       tr("The last upload failed, some changes will not take effect."));
 }
 
 void MainWindow::requestImmediateUpload()
@@ -807,32 +814,31 @@ void MainWindow::requestImmediateUpload()
     if (!request)
         return;
     request
-        ->onFinished(
-            [this](std::shared_ptr<sqnd::common::AsyncTask>) {
-                core::MessageBoxPresenter::information(this, trWindow("Upload requested"),
-                                                       trWindow("The pending changes will be uploaded to controllers soon."));
-            },
-            true)
-        ->onFailed(
-            [this](std::shared_ptr<sqnd::common::AsyncTask> task) {
-                std::optional<int> code;
-                try {
-                    task->throwStoredException();
-                } catch (const common::APIException& error) {
-                    code = error.getCode();
-                    qWarning().noquote() << QStringLiteral("Upload request failed:") + error.getMessage();
-                } catch (...) {
-                }
-                if (!code)
-                    qWarning().noquote() << "Unknown error occurred while completing an upload request.";
-                if (code && resourceNotAvailableCode && *code == *resourceNotAvailableCode)
-                    return;
-                core::MessageBoxPresenter::warning(
-                    this, trWindow("Unable to request an upload"),
-                    trWindow("Unable to request an upload right now. Please try again later."));
-            },
-            true);
+        ->onFinished(core::continueOn(this,
+                                      [](MainWindow* self, std::shared_ptr<sqnd::common::AsyncTask>) {
+                                          core::MessageBoxPresenter::information(
+                                              self, tr("Upload requested"),
+                                              tr("The pending changes will be uploaded to controllers soon."));
+                                      }),
+                     true)
+        ->onFailed(core::continueOn(this, &MainWindow::showUploadRequestFailure), true);
     request->runManaged(this, std::nullopt, sqnd::common::ManagedTaskBehaviour::CancelOnExit);
+}
+
+void MainWindow::showUploadRequestFailure(std::shared_ptr<sqnd::common::AsyncTask> task)
+{
+    const std::optional<common::APIException::CodeAndMessage> error =
+        common::APIException::extractFromExceptionPtr(task ? task->getStoredException() : nullptr);
+    if (!error) {
+        qWarning().noquote() << "Unknown error occurred while completing an upload request.";
+    } else {
+        qWarning().noquote() << QStringLiteral("Upload request failed:") + error->second;
+        // An upload already under way: nothing for the operator to do.
+        if (error->first == common::APIException::ResourceNotAvailable.first)
+            return;
+    }
+    core::MessageBoxPresenter::warning(this, tr("Unable to request an upload"),
+                                       tr("Unable to request an upload right now. Please try again later."));
 }
 
 void MainWindow::initAlerts()
@@ -878,16 +884,16 @@ void MainWindow::showSocketError(const QList<quint16>& ports)
         return;
     qWarning().noquote() << "Server socket error.";
     if (authContext->hasPrivilege(common::Privilege(key<common::ISettingsPage>()), 1)) {
-        const QString second = ports.size() > 1 ? trWindow(", UDP: ") + QString::number(ports.at(1)) : QString();
+        const QString second = ports.size() > 1 ? tr(", UDP: ") + QString::number(ports.at(1)) : QString();
         core::MessageBoxPresenter::warning(
-            this, trWindow("Socket error"),
-            trWindow("Unable to initialize the device communication sockets. There may be communication errors with "
+            this, tr("Socket error"),
+            tr("Unable to initialize the device communication sockets. There may be communication errors with "
                      "the devices. Please check which application uses the required ports.\n(UDP: %1%2)")
                 .arg(QString::number(ports.at(0)), second));
     } else {
         core::MessageBoxPresenter::warning(
-            this, trWindow("Communication error"),
-            trWindow("Due to a misconfiguration, there may be communication errors with controllers. Please contact "
+            this, tr("Communication error"),
+            tr("Due to a misconfiguration, there may be communication errors with controllers. Please contact "
                      "your administrator for help."));
     }
 }

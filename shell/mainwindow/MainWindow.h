@@ -102,10 +102,6 @@ public:
     QColor getHeaderColor() const { return headerColor; }
     void setHeaderColor(QColor color);
 
-    // The server's error code of a resource that is busy (an upload already under way): such a
-    // refusal is only logged. Unknown until the common library names it; then every refusal shows a box.
-    static inline std::optional<int> resourceNotAvailableCode;
-
     // For the session's tests and the screenshot tool: the window's parts once built.
     const MainWindowForm* form() const { return ui; }
     MainMenuStructure getMainMenuStructure() const { return mainMenuStructure; }
@@ -199,6 +195,7 @@ private:
                    std::function<void()> step);
     void showMigrationMessage();
     void showSocketError(const QList<quint16>& ports);
+    void showUploadRequestFailure(std::shared_ptr<sqnd::common::AsyncTask> task);
     void stopHeaderColorCycle();
     QWidget* addToBar(QWidget* widget, QObject* front, QObject* back, QObject* stretch, BarPosition position);
 

@@ -153,8 +153,8 @@ void MainWindowOrvane::openStopDisasterPlansDialog()
                                           return;
                                       dialog->setWindowTitle(QCoreApplication::translate(
                                           "orvane::client::MainWindowOrvane", "Stop disaster plans"));
+                                      // The factory opens it modal, without a nested event loop.
                                       dialog->setModal(true);
-                                      dialog->exec();
                                   });
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("Unable to open the stop disaster plans dialog: %1")

@@ -5,6 +5,9 @@
 #include "libs/common/Localizer.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSet>
+#include <QXmlStreamReader>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -81,4 +84,42 @@ TEST(StylesheetTest, LoaderAppliesTheEmbeddedStyleSheet)
     EXPECT_EQ(qApp->styleSheet(), loader.stylesheet());
     EXPECT_TRUE(qApp->styleSheet().contains(QStringLiteral("QPushButton")));
     qApp->setStyleSheet(QString());
+}
+
+// The build refreshes the catalogues from the sources: each way a text is marked for translation
+// (tr in a class, a marked text for a helper, a form, the menu table) reaches all four, and texts
+// the sources no longer use are gone.
+TEST(ApplicationTranslatorsTest, CataloguesHoldEveryTextOfTheSources)
+{
+    const std::pair<const char*, const char*> present[] = {
+        {"orvane::client::MainWindow", "Accessing the manual"},
+        {"orvane::client::HistoryNavigationWidget", "Back"},
+        {"MainWindow", "Language changed"},
+        {"OrvaneApplication", "Connection Error"},
+        {"LoginDialog", "Recently used servers"},
+        {"MenuRegistry", "Access control"},
+        {"MenuRegistry", "Evacuation"},
+        {"QObject", "Operator settings"},
+    };
+    for (const char* key : {"cs", "hu", "it", "pl"}) {
+        SCOPED_TRACE(key);
+        QFile file(QStringLiteral(ORVANE_SOURCE_DIR "/app/translations/%1.ts").arg(QLatin1String(key)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QSet<QPair<QString, QString>> texts;
+        QString context;
+        QXmlStreamReader reader(&file);
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == QLatin1String("name"))
+                context = reader.readElementText();
+            else if (reader.name() == QLatin1String("source"))
+                texts.insert({context, reader.readElementText()});
+        }
+        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        for (const auto& [context, text] : present)
+            EXPECT_TRUE(texts.contains({QString::fromUtf8(context), QString::fromUtf8(text)})) << context << " " << text;
+        EXPECT_FALSE(texts.contains({QStringLiteral("orvane::client::InterimLoginDialog"),
+                                     QStringLiteral("Connection name: ")}));
+    }
 }

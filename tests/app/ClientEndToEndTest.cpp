@@ -3,6 +3,7 @@
 #include "libs/common/DatabaseHelper.h"
 
 #include "tests/support/FakeServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -81,6 +82,19 @@ public:
     void signal(int number) { ::kill(static_cast<pid_t>(process.processId()), number); }
 
     // Asks the client to end as the desktop would, and waits for it.
+    // Whether the program handles the signal itself by now (its caught-signal mask in /proc).
+    bool catches(int signalNumber) const
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1U;
+        }
+        return false;
+    }
+
     bool terminate(int timeoutMs = 15000)
     {
         signal(SIGTERM);
@@ -264,7 +278,11 @@ TEST_F(ClientEndToEndTest, InvalidLevelWordWarnsPerSinkAndKeepsTheDefaults)
     run.start({QStringLiteral("--multipleinstances"), QStringLiteral("--logfile"), run.logFilePath(),
                QStringLiteral("--loglevel"), QStringLiteral("Verbose")});
     ASSERT_TRUE(run.waitForError(QStringLiteral("Log level set to verbose"))) << run.errors().toStdString();
-    QThread::msleep(500);
+    // The start banner's info line is in the file once the application object exists; the
+    // termination request is handled once the program has taken the signal over.
+    ASSERT_TRUE(orvane::test::waitUntil(
+        [&run] { return run.logText().contains(QStringLiteral("[info] SSL Build version:")) && run.catches(SIGTERM); },
+        startTimeoutMs));
     ASSERT_TRUE(run.terminate());
     EXPECT_EQ(run.process.exitCode(), 0);
     EXPECT_EQ(run.errors().count(QStringLiteral("Invalid log level: verbose")), 2);

@@ -113,6 +113,19 @@ TEST(ClientLoggingTest, DebugWordOpensTheFileToDebugLines)
     EXPECT_TRUE(readAllFilesIn(dir.path()).contains(QStringLiteral("[main] [debug] Envelope request: {}")));
 }
 
+// From the termination request on, a line is in the file as soon as it is logged: a process that
+// dies on its way out keeps its last debug lines.
+TEST(ClientLoggingTest, AfterTheTerminationRequestEveryLineReachesTheFileAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(ClientLogging::install({dir.path() + QStringLiteral("/c.log"), QStringLiteral("debug")}));
+    ClientLogging::flushEveryMessage();
+    qDebug("Shutdown waits for: upload query");
+    const QString text = readAllFilesIn(dir.path());
+    qInstallMessageHandler(nullptr);
+    EXPECT_TRUE(text.contains(QStringLiteral("[main] [debug] Shutdown waits for: upload query"))) << text.toStdString();
+}
+
 TEST(ClientLoggingTest, InvalidWordWarnsOncePerSinkAndKeepsDefaults)
 {
     QTemporaryDir dir;

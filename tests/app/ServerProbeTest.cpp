@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -42,16 +43,15 @@ protected:
         QObject::connect(&probe, &ServerProbe::probingFailure, [this] { ++failures; });
     }
 
-    // Runs events until the probe is decided, then a little longer for late signals.
-    void runProbe(const DatabaseNode& node, int settleMs = 300)
+    // Runs events until the probe has given its outcome the expected number of times; one more
+    // coming late fails the test.
+    void runProbe(const DatabaseNode& node, int settleMs = 300, int outcomes = 1)
     {
+        const int decided = successes + failures;
         probe.probeServer(node);
-        QDeadlineTimer deadline(ServerProbe::TimeoutMs + 2000);
-        while (successes + failures == 0 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QDeadlineTimer settle(settleMs);
-        while (!settle.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(orvane::test::waitUntil([&] { return successes + failures >= decided + outcomes; },
+                                            ServerProbe::TimeoutMs + 2000));
+        EXPECT_TRUE(orvane::test::staysFalse([&] { return successes + failures > decided + outcomes; }, settleMs));
     }
 
     LogCapture log;
@@ -101,7 +101,7 @@ TEST_F(ServerProbeTest, RefusedConnectionReportsTheErrorTwice)
     ASSERT_TRUE(reserve.listen(QHostAddress::LocalHost));
     const quint16 port = reserve.serverPort();
     reserve.close();
-    runProbe(probedEntry(port));
+    runProbe(probedEntry(port), 300, 2);
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(failures, 2);
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Probing error: QNetworkReply::ConnectionRefusedError")));

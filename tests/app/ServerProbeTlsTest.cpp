@@ -4,6 +4,7 @@
 #include "libs/remote/CertificatePinning.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -95,13 +96,11 @@ protected:
         node.address = QStringLiteral("127.0.0.1");
         node.port = server.serverPort();
         node.certificateFingerprint = confirmedFingerprint;
+        const int decided = successes + failures;
         probe.probeServer(node);
-        QDeadlineTimer deadline(ServerProbe::TimeoutMs + 2000);
-        while (successes + failures == 0 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QDeadlineTimer settle(200);
-        while (!settle.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(orvane::test::waitUntil([&] { return successes + failures > decided; }, ServerProbe::TimeoutMs + 2000));
+        // A refusal may be reported more than once, but never together with a success.
+        EXPECT_TRUE(orvane::test::staysFalse([&] { return successes > 0 && failures > 0; }, 200));
     }
 
     static inline QTemporaryDir* folder = nullptr;

@@ -2,6 +2,7 @@
 #include "app/SingleInstanceGuard.h"
 
 #include "tests/support/LogCapture.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,13 +22,6 @@ namespace {
 QString uniqueSegmentKey()
 {
     return QStringLiteral("orvane-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-void processEventsFor(int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 } // namespace
@@ -75,7 +69,8 @@ TEST(SingleInstanceGuardTest, SecondInstanceIsRefusedAndTheOwnerComesToTheFront)
     EXPECT_TRUE(log.waitFor(QStringLiteral("Single instance focus request received."), 3000));
     EXPECT_TRUE(window.isVisible());
     // The request is served once.
-    processEventsFor(1200);
+    EXPECT_TRUE(orvane::test::staysFalse(
+        [&log] { return log.count(QStringLiteral("Single instance focus request received.")) > 1; }, 1200));
     EXPECT_EQ(log.count(QStringLiteral("Single instance focus request received.")), 1);
 }
 
@@ -93,11 +88,18 @@ TEST(SingleInstanceGuardTest, FocusRequestWithoutWindowsEndsTheOwner)
 
 TEST(SingleInstanceGuardTest, StaleSegmentIsTakenOverWithoutStoppingAnyone)
 {
-    const QString key = uniqueSegmentKey();
     LogCapture log;
     // A segment whose owner stopped beating long ago and recorded no process of this program.
-    QSharedMemory leftover(key);
-    ASSERT_TRUE(leftover.create(SingleInstanceGuard::SegmentSize));
+    // System segment keys keep only part of the key file's inode, so a segment that a killed
+    // program left behind can stand on a new key: another key is taken then.
+    QString key;
+    QSharedMemory leftover;
+    for (int attempt = 0; attempt < 50 && !leftover.isAttached(); ++attempt) {
+        key = uniqueSegmentKey();
+        leftover.setKey(key);
+        leftover.create(SingleInstanceGuard::SegmentSize);
+    }
+    ASSERT_TRUE(leftover.isAttached()) << leftover.errorString().toStdString();
     SingleInstanceGuard::Record stale;
     stale.ownerPid = 0;
     stale.lastHeartbeat = QDateTime::currentMSecsSinceEpoch() - 60000;

@@ -21,6 +21,7 @@
 #include "libs/injector/SingletonScope.h"
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/TaskManager.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -257,10 +258,8 @@ protected:
             std::make_shared<shelldoubles::FakeAdminPreferences>(), std::make_shared<shelldoubles::FakeAlertsManager>(),
             std::make_shared<shelldoubles::FakeTaskRegistry>(), std::make_shared<shelldoubles::FakeClientHookRegistry>(),
             &language, false);
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 50)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The start-up runs from the event loop and ends with the first page in place.
+        ASSERT_TRUE(orvane::test::waitUntil([this] { return window->getCurrentPage() != nullptr; }));
     }
 
     void TearDown() override

@@ -21,10 +21,10 @@
 #include "libs/injector/SingletonScope.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/WaitUntil.h"
+#include "libs/common/APIException.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -43,13 +43,15 @@ using orvane::client::core::MessageBoxPresenter;
 using namespace orvane::common;
 namespace core = orvane::client::core;
 
-void processEventsFor(int ms)
+using orvane::test::waitUntil;
+
+// The window with its protected start of an immediate upload (a Ctrl-click on the upload menu).
+class TestWindow : public MainWindowOrvane
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+public:
+    using MainWindowOrvane::MainWindowOrvane;
+    using MainWindowOrvane::requestImmediateUpload;
+};
 
 class MainWindowTest : public ::testing::Test
 {
@@ -90,11 +92,18 @@ protected:
     // Builds the window and lets it run its start-up.
     void open()
     {
-        window = std::make_unique<MainWindowOrvane>(std::make_shared<FakeMonitorService>(), settings,
-                                                    std::make_shared<FakeAdditionalService>(), upload,
-                                                    std::make_shared<FakeStylesheetLoader>(), auth, preferences, alerts,
-                                                    tasks, hooks, &language, false);
-        processEventsFor(50);
+        hooks->readyWindow = nullptr;
+        window = std::make_unique<TestWindow>(std::make_shared<FakeMonitorService>(), settings,
+                                              std::make_shared<FakeAdditionalService>(), upload,
+                                              std::make_shared<FakeStylesheetLoader>(), auth, preferences, alerts, tasks,
+                                              hooks, &language, false);
+        // The start-up runs from the event loop and ends by announcing the ready window.
+        ASSERT_TRUE(waitUntil([this] { return hooks->readyWindow != nullptr; }));
+    }
+
+    bool tasksEnded() const
+    {
+        return waitUntil([this] { return taskService->numberOfRunningTasks() == 0; });
     }
 
     std::type_index currentKey() const { return window->getCurrentPage()->interfaceType(); }
@@ -116,7 +125,7 @@ protected:
     int language = QLocale::English;
     QList<MessageBoxPresenter::Request> boxes;
     QMessageBox::StandardButton answerButton = QMessageBox::Ok;
-    std::unique_ptr<MainWindowOrvane> window;
+    std::unique_ptr<TestWindow> window;
 };
 
 TEST_F(MainWindowTest, StartsOnTheDashboardWithTheNineMenusAndTheVersionTitle)
@@ -210,7 +219,8 @@ TEST_F(MainWindowTest, BackAndForwardFollowTheHistory)
 
     auto step = [&](bool back) {
         back ? widget->goBack() : widget->goForward();
-        processEventsFor(220); // the widget stays disabled for 200 ms after a pick
+        // The widget stays disabled for a moment after a pick.
+        ASSERT_TRUE(waitUntil([widget] { return widget->isEnabled(); }));
     };
     step(true);
     EXPECT_EQ(std::type_index(typeid(IMonitoringPage)), currentKey());
@@ -346,9 +356,8 @@ TEST_F(MainWindowTest, ClosedSocketsAreReportedWithTheFirstTwoPorts)
     settings->closedPorts = {7000, 7001, 7002};
     orvane::test::LogCapture log;
     open();
-    ASSERT_TRUE(log.waitFor("Server socket error."));
-    processEventsFor(20);
-    ASSERT_FALSE(boxes.isEmpty());
+    ASSERT_TRUE(waitUntil([this] { return !boxes.isEmpty(); }));
+    EXPECT_TRUE(log.contains(QtWarningMsg, "Server socket error."));
     EXPECT_EQ(QStringLiteral("Socket error"), boxes.last().title);
     EXPECT_TRUE(boxes.last().text.endsWith(QStringLiteral("(UDP: 7000, UDP: 7001)")));
 }
@@ -364,7 +373,7 @@ TEST_F(MainWindowTest, WelcomeMessageStoresTheChoiceAndCanOpenTheManual)
         return answer;
     });
     open();
-    ASSERT_TRUE(orvane::test::waitUntil([this] { return !boxes.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return !boxes.isEmpty(); }));
     EXPECT_EQ(QStringLiteral("Accessing the manual"), boxes.first().title);
     EXPECT_EQ(QStringLiteral("Do not show this again."), boxes.first().checkBoxText);
     EXPECT_TRUE(preferences->helpState);
@@ -373,16 +382,105 @@ TEST_F(MainWindowTest, WelcomeMessageStoresTheChoiceAndCanOpenTheManual)
 
 TEST_F(MainWindowTest, UploadQueriesAreThrottled)
 {
+    upload->gate->close();
     open();
-    processEventsFor(50);
-    const int first = upload->queries;
-    EXPECT_EQ(1, first);
+    EXPECT_EQ(1, upload->queries);
+    // Changes while a query runs start none of their own: one more query follows.
     for (int i = 0; i < 10; ++i)
         window->uploadStateChanged();
-    processEventsFor(100);
-    EXPECT_EQ(first, upload->queries);
-    processEventsFor(600);
-    EXPECT_EQ(first + 1, upload->queries);
+    EXPECT_EQ(1, upload->queries);
+    upload->gate->open();
+    ASSERT_TRUE(waitUntil([this] { return upload->queries == 2; }));
+    ASSERT_TRUE(tasksEnded());
+    EXPECT_EQ(2, upload->queries);
+}
+
+// The session ends (the window is destroyed) while the window's queries are still under way:
+// their late ends must not reach the destroyed window.
+TEST_F(MainWindowTest, QueriesEndingAfterTheWindowWasDestroyedDoNotCallItBack)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(TestWindow&)> start;
+    };
+    const Case cases[] = {
+        {"socket check", [](TestWindow&) {}},
+        {"upload button query", [](TestWindow&) {}},
+        {"immediate upload", [](TestWindow& opened) { opened.requestImmediateUpload(); }},
+    };
+    settings->closedPorts = {7000};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        settings->gate->close();
+        upload->gate->close();
+        open();
+        c.start(*window);
+        window.reset();
+        settings->gate->open();
+        upload->gate->open();
+        ASSERT_TRUE(tasksEnded());
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.first().title.toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, AnImmediateUploadRefusedAsBusyIsOnlyLogged)
+{
+    struct Case
+    {
+        const char* name;
+        std::exception_ptr refusal;
+        const char* box; // empty: none
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"accepted", nullptr, "Upload requested", ""},
+        {"already under way",
+         std::make_exception_ptr(APIException(APIException::ResourceNotAvailable, QStringLiteral("upload running"))), "",
+         "Upload request failed:Resource not available"},
+        {"refused otherwise", std::make_exception_ptr(APIException(1, QStringLiteral("no controllers"), QString())),
+         "Unable to request an upload", "Upload request failed:no controllers"},
+        {"no server error", std::make_exception_ptr(std::runtime_error("connection lost")),
+         "Unable to request an upload", "Unknown error occurred while completing an upload request."},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(tasksEnded());
+        boxes.clear();
+        upload->uploadRefusal = c.refusal;
+        orvane::test::LogCapture log;
+        window->requestImmediateUpload();
+        ASSERT_TRUE(tasksEnded());
+        if (*c.box) {
+            ASSERT_EQ(1, boxes.size());
+            EXPECT_EQ(QString::fromUtf8(c.box), boxes.first().title);
+        } else {
+            EXPECT_TRUE(boxes.isEmpty());
+        }
+        if (*c.warning)
+            EXPECT_TRUE(log.contains(QtWarningMsg, c.warning));
+    }
+}
+
+// The session ends inside the welcome box's event loop: the window is gone when the box returns.
+TEST_F(MainWindowTest, WelcomeMessageAbandonedWithTheWindowChangesNothing)
+{
+    preferences->helpState = false;
+    MessageBoxPresenter::setHandler([this](const MessageBoxPresenter::Request& request) {
+        boxes.append(request);
+        window.reset();
+        MessageBoxPresenter::Answer answer;
+        answer.customButton = 0; // "Go to manual"
+        answer.checked = true;
+        return answer;
+    });
+    open();
+    ASSERT_TRUE(waitUntil([this] { return !window; }));
+    ASSERT_EQ(1, boxes.size());
+    EXPECT_FALSE(preferences->helpState);
+    EXPECT_EQ(0, TestPage<IHelpPage>::alive);
 }
 
 } // namespace shelltest

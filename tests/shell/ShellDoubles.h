@@ -25,7 +25,10 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <condition_variable>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <typeindex>
 
@@ -151,6 +154,35 @@ public:
 };
 
 // Remote answers are tasks of the process's task service that deliver a set value.
+// While closed, the stand-in services' answers wait on their worker: a query still under way.
+class AnswerGate
+{
+public:
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        closed = true;
+    }
+    void open()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed = false;
+        }
+        opened.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        opened.wait(lock, [this] { return !closed; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool closed = false;
+};
+
 class FakeSettingsService : public orvane::common::ISettingsAPIService
 {
 public:
@@ -159,12 +191,14 @@ public:
     {
     }
     QList<quint16> closedPorts;
+    std::shared_ptr<AnswerGate> gate = std::make_shared<AnswerGate>();
 
     std::shared_ptr<sqnd::common::AsyncFunction<QList<quint16>>> isServerSocketListening() override
     {
         const QList<quint16> ports = closedPorts;
         auto task = std::make_shared<sqnd::common::AsyncFunction<QList<quint16>>>(
-            service, [ports](std::shared_ptr<sqnd::common::AsyncTask> self) {
+            service, [ports, gate = gate](std::shared_ptr<sqnd::common::AsyncTask> self) {
+                gate->pass();
                 std::static_pointer_cast<sqnd::common::AsyncFunction<QList<quint16>>>(self)->setResult(ports);
                 return true;
             });
@@ -184,12 +218,15 @@ public:
     }
     int queries = 0;
     int uploads = 0;
+    std::shared_ptr<AnswerGate> gate = std::make_shared<AnswerGate>();
+    std::exception_ptr uploadRefusal; // what a requested upload fails with, if anything
 
     std::shared_ptr<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>> getDataForUploadButton() override
     {
         ++queries;
         return std::make_shared<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>>(
-            service, [](std::shared_ptr<sqnd::common::AsyncTask> self) {
+            service, [gate = gate](std::shared_ptr<sqnd::common::AsyncTask> self) {
+                gate->pass();
                 std::static_pointer_cast<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>>(self)->setResult(
                     orvane::common::UploadButtonInfo{true, 3});
                 return true;
@@ -199,7 +236,13 @@ public:
                                                         std::optional<QUuid>) override
     {
         ++uploads;
-        return std::make_shared<sqnd::common::AsyncTask>(service, [](std::shared_ptr<sqnd::common::AsyncTask>) { return true; });
+        return std::make_shared<sqnd::common::AsyncTask>(
+            service, [gate = gate, refusal = uploadRefusal](std::shared_ptr<sqnd::common::AsyncTask>) {
+                gate->pass();
+                if (refusal)
+                    std::rethrow_exception(refusal);
+                return true;
+            });
     }
 
 private:

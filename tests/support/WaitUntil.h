@@ -23,4 +23,11 @@ inline bool waitUntil(const std::function<bool()>& condition, int milliseconds =
     return true;
 }
 
+// For what must not happen: true when the condition stays false for the whole time, while the
+// calling thread keeps processing its events; false as soon as it turns true.
+inline bool staysFalse(const std::function<bool()>& condition, int milliseconds = 300)
+{
+    return !waitUntil(condition, milliseconds);
+}
+
 } // namespace orvane::test

@@ -1,4 +1,5 @@
 #include "tests/support/FakeServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -71,8 +72,7 @@ TEST(FakeServerPushTest, RecordsAuthenticationAndPushesFramesAndHeartbeats)
     ASSERT_EQ(server.pushFrame("{\"marker\":{}}"), 1);
     ASSERT_TRUE(client.waitForFrame("{\"marker\":{}}"));
     const int heartbeatsBefore = client.frames.count(heartbeat);
-    QTest::qWait(400);
-    EXPECT_EQ(client.frames.count(heartbeat), heartbeatsBefore);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return client.frames.count(heartbeat) > heartbeatsBefore; }, 400));
     server.resumeHeartbeats();
     EXPECT_TRUE(QTest::qWaitFor([&] { return client.frames.count(heartbeat) > heartbeatsBefore; }, 5000));
 

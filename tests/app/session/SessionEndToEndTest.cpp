@@ -97,7 +97,14 @@ public:
 
     bool terminate(int timeoutMs)
     {
-        ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+        requestTermination();
+        return waitForEnd(timeoutMs);
+    }
+
+    void requestTermination() { ::kill(static_cast<pid_t>(process.processId()), SIGTERM); }
+
+    bool waitForEnd(int timeoutMs)
+    {
         QDeadlineTimer deadline(timeoutMs);
         while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
             process.waitForFinished(50);
@@ -614,11 +621,32 @@ TEST_F(SessionEndToEndTest, TerminationDuringASlowRequestEndsWithinTheBoundedWai
 
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(run.terminate(30000)) << run.errors().toStdString();
+    run.requestTermination();
+    const QString closing = QStringLiteral("LIFECYCLE: closing entered");
+    ASSERT_TRUE(run.waitForEnd(30000)) << run.errors().toStdString();
     EXPECT_LT(clock.elapsed(), 25000);
-    EXPECT_TRUE(run.errors().contains(QStringLiteral("LIFECYCLE: closing entered")));
+    EXPECT_TRUE(run.errors().contains(closing));
+    EXPECT_TRUE(run.logText().contains(closing)) << run.logText().right(2000).toStdString();
     // The call is cancelled first: the shutdown does not sit out its own limit.
     EXPECT_FALSE(run.errors().contains(QStringLiteral("Shutdown is still waiting for"))) << run.errors().toStdString();
+}
+
+// The real client shows its boxes to nobody: the session ends while the welcome box is open,
+// and the box goes with the window instead of taking the program down.
+TEST_F(SessionEndToEndTest, TerminationWithTheWelcomeBoxOpenEndsCleanly)
+{
+    scriptServer();
+    SessionClientRun run(QStringLiteral(ORVANE_CLIENT_BINARY), dir.path());
+    run.start({});
+    ASSERT_TRUE(run.waitFor(QStringLiteral("Message box shown: Accessing the manual"))) << run.errors().toStdString();
+
+    ASSERT_TRUE(run.terminate(20000)) << run.errors().toStdString();
+    EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << run.errors().toStdString();
+    EXPECT_EQ(run.process.exitCode(), 0) << run.errors().toStdString();
+    EXPECT_TRUE(linesInOrder(run.errors(), {"Termination requested", "LIFECYCLE: loggedIn exited",
+                                            "LIFECYCLE: closing entered"}))
+        << run.errors().toStdString();
+    EXPECT_TRUE(run.errors().contains(QStringLiteral("Message box closed with its parent: Accessing the manual")));
 }
 
 class ReconnectionEndToEndTest : public SessionEndToEndTest

@@ -73,8 +73,9 @@ TEST_F(OverlayWaitingSpinnerTest, TaskKeepsTheSpinnerExactlyWhileItRuns)
         task->addMaintainedObject(spinner, false);
     }
     task->runUnmanaged();
-    settle();
-    EXPECT_FALSE(watched.isNull()) << "the running task holds the spinner";
+    ASSERT_TRUE(waitUntil([&] { return task->getState() == AsyncTask::Running; }));
+    // The running task holds the spinner.
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return watched.isNull(); }, 50));
 
     gate.open = true;
     ASSERT_TRUE(waitUntil([&] { return !task->isRunning(); }));
@@ -87,7 +88,7 @@ TEST_F(OverlayWaitingSpinnerTest, LastReferenceMayGoAfterTheWidgetOrOnAnotherThr
     auto early = makeOverlaySpinnerOn(widget.get(), true, QString(), false);
     widget.reset();
     early.reset();
-    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // Released on a worker: the removal still happens on the spinner's own thread.
     auto other = std::make_unique<QWidget>();

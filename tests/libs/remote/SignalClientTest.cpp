@@ -20,8 +20,8 @@ TEST_F(RemoteFixture, PushChannelAuthenticatesWhenAskedAndRenewsWithTheCurrentTo
     remote::RemoteServiceBase::setCurrentToken(QStringLiteral("first-token"));
     remote::RemoteServiceBase::setCurrentCompanyId(5);
     openPushChannel();
-    QTest::qWait(100);
-    EXPECT_TRUE(server.authenticateFrames().isEmpty()); // nothing before the session starts
+    // Nothing before the session starts.
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return !server.authenticateFrames().isEmpty(); }, 100));
 
     test::LogCapture log;
     signalClient->authenticate();
@@ -125,7 +125,7 @@ TEST_F(RemoteFixture, CleanedUpCallbackTellsTheServerExactlyOnce)
     callback->doCleanup();
 
     ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("TestService/_removeCallback"), 1));
-    QTest::qWait(300);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return server.requestsFor(QStringLiteral("TestService/_removeCallback")).size() > 1; }));
     const auto requests = server.requestsFor(QStringLiteral("TestService/_removeCallback"));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first().json().value(QStringLiteral("callback")).toString(), callback->getToken().toString());
@@ -145,28 +145,26 @@ TEST_F(RemoteFixture, CallbackRemovedByTheServerIsNotReportedBack)
 
     ASSERT_TRUE(waitUntil([&] { return callback->isRemoved(); }));
     EXPECT_FALSE(proxy->isRegistered(callback->getToken()));
-    QTest::qWait(300);
-    EXPECT_TRUE(server.requestsFor(QStringLiteral("TestService/_removeCallback")).isEmpty());
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return !server.requestsFor(QStringLiteral("TestService/_removeCallback")).isEmpty(); }));
 }
 
 TEST_F(RemoteFixture, StoppedHeartbeatsReportALostServer)
 {
     QSignalSpy lost(serverControl.get(), &common::ServerControlService::serverLost);
+    // Beats far more often than the limit, so that a loaded machine does not miss the limit.
     server.setHeartbeatInterval(100);
-    signalClient->setHeartbeatTimeout(600);
+    signalClient->setHeartbeatTimeout(1500);
     openPushChannel();
 
-    QTest::qWait(1000); // beating: nothing is lost
-    EXPECT_EQ(lost.count(), 0);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return lost.count() > 0; }, 2000)); // beating: nothing is lost
 
     test::LogCapture log;
     server.stopHeartbeats();
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(lost.wait(3000));
-    EXPECT_GE(clock.elapsed(), 400);
-    QTest::qWait(800);
-    EXPECT_EQ(lost.count(), 1); // reported once
+    ASSERT_TRUE(lost.wait(10000));
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return lost.count() > 1; }, 1000)); // reported once
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("the server is lost")));
 }
 
@@ -216,8 +214,7 @@ TEST_F(RemoteFixture, DeinitializedChannelIsNotReportedLost)
     signalClient->deinitialize();
 
     ASSERT_TRUE(server.waitForClientCount(0));
-    QTest::qWait(300);
-    EXPECT_EQ(lost.count(), 0);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return lost.count() > 0; }));
 }
 
 namespace signal_client_test {

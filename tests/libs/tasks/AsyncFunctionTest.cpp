@@ -146,7 +146,9 @@ TEST_F(AsyncFunctionTest, SetResultOutsideRunningThrowsUnlessTheTaskWasStoppedFr
         orvane::test::LogCapture log;
         gate.open = true;
         ASSERT_TRUE(waitUntil([&] { return bodyDone.load(); }));
-        settle();
+        // The late result is dropped.
+        EXPECT_TRUE(orvane::test::staysFalse(
+            [&] { return task->getState() != c.expected || log.contains(QStringLiteral("result set.")); }, 50));
         EXPECT_EQ(task->getState(), c.expected);
         EXPECT_FALSE(task->getStoredException());
         EXPECT_FALSE(log.contains(QStringLiteral("result set.")));
@@ -196,7 +198,7 @@ TEST_F(AsyncFunctionTest, NewTypedTaskIsRegisteredButDoesNotRunUntilStarted)
     std::atomic<bool> ran{false};
     auto task = service->createFunction<int>([&](std::shared_ptr<AsyncFunction<int>>) { ran = true; });
     EXPECT_EQ(service->numberOfTasks(), before + 1);
-    settle();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return ran.load(); }, 50));
     EXPECT_FALSE(ran.load());
     EXPECT_EQ(task->getState(), AsyncTask::Created);
 }

@@ -80,7 +80,7 @@ TEST_F(AsyncTaskTest, TimeoutEndsTheTaskWhileItsBodyIsStillUnderWay)
     task->runUnmanaged();
     ASSERT_TRUE(waitUntil([&] { return timedOut; }));
     gate.open = true;
-    settle();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return finished || task->getState() != AsyncTask::TimedOut; }, 50));
 
     EXPECT_FALSE(finished);
     EXPECT_EQ(task->getState(), AsyncTask::TimedOut);
@@ -102,7 +102,7 @@ TEST_F(AsyncTaskTest, CancelEndsARunningTaskAndLaterOutcomeIsDropped)
     task->cancel();
     ASSERT_TRUE(waitUntil([&] { return canceled; }));
     gate.open = true;
-    settle();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return finished || endedOk; }, 50));
 
     EXPECT_FALSE(finished);
     EXPECT_FALSE(endedOk);
@@ -116,7 +116,7 @@ TEST_F(AsyncTaskTest, CancelOfATaskThatWasNeverStartedDoesNothing)
     auto task = service->createNoOpTask();
     task->onCanceled([&](std::shared_ptr<AsyncTask>) { canceled = true; });
     task->cancel();
-    settle();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return canceled; }, 50));
     EXPECT_FALSE(canceled);
     EXPECT_EQ(task->getState(), AsyncTask::Created);
 }
@@ -195,7 +195,7 @@ TEST_F(AsyncTaskTest, ProgressReachesContinuationsOnGuiThread)
         onGui = onGui && onGuiThread();
     });
     task->runSync();
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return seen.size() >= 2; }));
     EXPECT_EQ(seen, (QList<int>{40, 100}));
     EXPECT_TRUE(onGui);
     EXPECT_EQ(task->getProgress(), 100);

@@ -126,7 +126,7 @@ TEST_F(CompositeTaskTest, CancellingASequenceCancelsItsRunningStep)
     sequence->cancel();
     ASSERT_TRUE(waitUntil([&] { return stepCanceled; }));
     gate.open = true;
-    settle();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return later->getState() != AsyncTask::Created; }, 50));
 
     EXPECT_EQ(sequence->getState(), AsyncTask::Canceled);
     EXPECT_EQ(later->getState(), AsyncTask::Created);

@@ -34,12 +34,6 @@ protected:
         return orvane::test::waitUntil(condition, milliseconds);
     }
 
-    // Lets queued deliveries run for a moment.
-    static void settle(int milliseconds = 50)
-    {
-        waitUntil([] { return false; }, milliseconds);
-    }
-
     static bool onGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
     // A gate a task body waits at (never longer than the bound), opened by the test.

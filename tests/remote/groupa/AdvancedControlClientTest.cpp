@@ -320,11 +320,8 @@ TEST_F(AdvancedControlClientTest, TraversalListenerReceivesPushedIdsAndIsRemoved
     EXPECT_EQ(server.requestsFor(removal).first().json().value(QStringLiteral("callback")).toString(),
               token.toString());
     callback->doCleanup();
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(server.requestsFor(removal).size(), 1);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return server.requestsFor(removal).size() > 1; }));
     server.pushCallback(token.toString(), QJsonArray{8}, QStringLiteral("QList<int>"));
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return received.size() > 2; }));
     EXPECT_EQ(received.size(), 2);
 }

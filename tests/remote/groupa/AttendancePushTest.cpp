@@ -15,12 +15,6 @@ namespace attendance_push_test {
 using namespace orvane;
 using namespace attendance_test;
 
-// Waits for events without a condition: for checking that something did not happen.
-void settle(int milliseconds = 300)
-{
-    remote_test::waitUntil([] { return false; }, milliseconds);
-}
-
 struct AttendanceSignalCase
 {
     const char* name;
@@ -117,8 +111,10 @@ TEST_F(AttendancePush, PushedSignalsAreReemittedOnTheCarrier)
         if (row.warning)
             EXPECT_TRUE(log.waitFor(QString::fromLatin1(row.warning)));
         else
-            EXPECT_TRUE(remote_test::waitUntil([&] { return progress.size() + saved > 0; }));
-        settle(100);
+            EXPECT_TRUE(remote_test::waitUntil(
+                [&] { return progress.size() >= row.progress.size() && saved >= row.saved; }));
+        EXPECT_TRUE(orvane::test::staysFalse(
+            [&] { return progress.size() > row.progress.size() || saved > row.saved; }, 100));
         EXPECT_EQ(progress, row.progress);
         EXPECT_EQ(saved, row.saved);
         EXPECT_TRUE(onGui);
@@ -166,12 +162,11 @@ TEST_F(AttendancePush, CallbackMethodsRegisterTheirCallbackUntilItIsCleanedUp)
         orvane::test::LogCapture log;
         server.pushCallback(token.toString(), 5, QStringLiteral("int"));
         EXPECT_TRUE(log.waitFor(QStringLiteral("No callback with type")));
-        settle(100);
-        EXPECT_EQ(calls.load(), 2);
+        EXPECT_TRUE(orvane::test::staysFalse([&] { return calls.load() > 2; }, 100));
 
         callback->doCleanup();
         ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("AttendanceAPIService/_removeCallback"), 1));
-        settle();
+        EXPECT_TRUE(orvane::test::staysFalse([&] { return removals() > 1; }));
         EXPECT_EQ(removals(), 1);
         EXPECT_EQ(server.requestsFor(QStringLiteral("AttendanceAPIService/_removeCallback"))
                       .first()
@@ -200,7 +195,7 @@ TEST_F(AttendancePush, ServerRemovalForgetsTheCallback)
     ASSERT_TRUE(log.waitFor(QStringLiteral("Callback removed in AttendanceAPIService")));
     server.pushCallback(token.toString());
     callback->doCleanup();
-    settle();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return calls.load() > 0 || removals() > 0; }));
     EXPECT_EQ(calls.load(), 0);
     EXPECT_EQ(removals(), 0);
 }

@@ -371,8 +371,7 @@ TEST_F(AuthenticationClientTest, RenewsThePushTokenOncePerHourlyTick)
     ASSERT_TRUE(server.waitForAuthenticateCount(before + 1));
     QMetaObject::invokeMethod(renewal, "timeout");
     ASSERT_TRUE(server.waitForAuthenticateCount(before + 2));
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return server.authenticateFrames().size() > before + 2; }));
     const QList<QJsonObject> frames = server.authenticateFrames();
     EXPECT_EQ(frames.size(), before + 2);
     EXPECT_EQ(frames.last().value(QStringLiteral("token")).toString(), QStringLiteral("push-token"));

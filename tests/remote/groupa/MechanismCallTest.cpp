@@ -76,9 +76,7 @@ TEST_F(MechanismCallTest, CancellationBeforeTheStartLogsTheNullRequestId)
     ASSERT_TRUE(log.waitFor(QStringLiteral("Dispatching cancellation of AdditionalAPIService::isDocker - Request ID:")));
     EXPECT_EQ(idOfOnly(QStringLiteral("Dispatching cancellation of AdditionalAPIService::isDocker")), nullRequestId);
     EXPECT_EQ(task->getState(), AsyncTask::Canceled);
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(server.requestsFor(QStringLiteral("AdditionalAPIService/isDocker")).isEmpty());
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return !server.requestsFor(QStringLiteral("AdditionalAPIService/isDocker")).isEmpty(); }));
 }
 
 TEST_F(MechanismCallTest, CancellationAndTimeoutDuringTheCallShareOneRequestId)
@@ -204,23 +202,18 @@ TEST_F(MechanismCallTest, ARegisteredCallbackGetsItsPayloadOnItsContextThreadAnd
     server.pushCallback(callback->getToken().toString(), QJsonArray{1}, QStringLiteral("QList<int>"));
     server.pushCallback(QUuid::createUuid().toString(), privilegeSetJson(false), QStringLiteral("common::PrivilegeSet"));
     ASSERT_TRUE(log.waitFor(QStringLiteral("No callback with type")));
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return calls > 1; }));
 
     callback->doCleanup();
     ASSERT_TRUE(server.waitForRequestCount(QStringLiteral("AuthenticationService/_removeCallback"), 1));
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return removalMessages(callback->getToken()) > 1; }));
     EXPECT_EQ(removalMessages(callback->getToken()), 1);
     const auto removal = server.requestsFor(QStringLiteral("AuthenticationService/_removeCallback")).first();
     EXPECT_EQ(removal.body, QStringLiteral("{\n    \"callback\": \"%1\"\n}").arg(callback->getToken().toString()).toUtf8());
 
     // Removed: later pushes are dropped.
     server.pushCallback(callback->getToken().toString(), privilegeSetJson(true), QStringLiteral("common::PrivilegeSet"));
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return calls > 1; }));
 }
 
 TEST_F(MechanismCallTest, ACallbackRemovedByTheServerSendsNothingBack)
@@ -232,9 +225,8 @@ TEST_F(MechanismCallTest, ACallbackRemovedByTheServerSendsNothingBack)
     server.pushCallbackRemoved(callback->getToken().toString());
     ASSERT_TRUE(remote_test::waitUntil([&] { return callback->isRemoved(); }));
     callback->doCleanup();
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(server.requestsFor(QStringLiteral("AuthenticationService/_removeCallback")).isEmpty());
+    EXPECT_TRUE(
+        orvane::test::staysFalse([&] { return !server.requestsFor(QStringLiteral("AuthenticationService/_removeCallback")).isEmpty(); }));
 }
 
 TEST_F(MechanismCallTest, AFailedRegisteringCallKeepsTheCallbackRegistered)

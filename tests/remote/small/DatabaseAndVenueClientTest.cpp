@@ -90,8 +90,7 @@ TEST_F(DatabaseControlFixture, ConnectionErrorsAreRelayedAndUnsupportedOperation
     EXPECT_THROW(client->setDatabaseConnection({}), common::APIException);
     EXPECT_THROW(client->initializeDatabase(), common::APIException);
     EXPECT_THROW(client->deinitializeDatabase(), common::APIException);
-    QThread::msleep(100);
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return !server.requests().isEmpty(); }));
 }
 
 TEST_F(VenueFixture, TicketCallsSendTheirMembersAndReadTheirResults)

@@ -77,8 +77,7 @@ TEST_F(EmailFixture, RefusedOverloadThrowsWithoutSending)
     } catch (const common::APIException& error) {
         EXPECT_EQ(error.getCode(), common::APIException::NotSupported.first);
     }
-    QThread::msleep(100);
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return !server.requests().isEmpty(); }));
 }
 
 TEST_F(EmailFixture, MailBodiesCarryTheirRecordsInOrder)

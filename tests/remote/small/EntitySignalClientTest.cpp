@@ -215,7 +215,7 @@ TEST_F(EntitySignalFixture, ListeningTwiceWithOneCallbackEndsWithOneRemoval)
 
     const QString removal = QStringLiteral("EntitySignalService/_removeCallback");
     ASSERT_TRUE(server.waitForRequestCount(removal, 1));
-    QThread::msleep(200);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return server.callCount(removal) > 1; }));
     ASSERT_EQ(server.callCount(removal), 1);
     EXPECT_EQ(sentBody(removal), "{\"callback\":\"" + callback->getToken().toString().toUtf8() + "\"}");
 }
@@ -231,8 +231,7 @@ TEST_F(EntitySignalFixture, ServerRemovalForgetsTheCallbackWithoutTellingTheServ
     server.pushCallbackRemoved(callback->getToken().toString());
     ASSERT_TRUE(remote_test::waitUntil([&] { return callback->isRemoved(); }));
     server.pushCallback(callback->getToken().toString(), QJsonArray{1}, QStringLiteral("QList<int>"));
-    QThread::msleep(200);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return calls > 0; }));
 
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(server.callCount(QStringLiteral("EntitySignalService/_removeCallback")), 0);

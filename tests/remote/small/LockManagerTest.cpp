@@ -73,8 +73,7 @@ TEST_F(LockManagerFixture, ARefusalNamesTheOperatorsHoldingTheResources)
 
     // Nothing is held, so nothing is given back.
     manager.release();
-    QThread::msleep(100);
-    EXPECT_EQ(server.callCount(QStringLiteral("ResourceLockService/releaseLocks")), 0);
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return server.callCount(QStringLiteral("ResourceLockService/releaseLocks")) > 0; }));
 }
 
 TEST_F(LockManagerFixture, WithoutResourcesTheLocksAreGrantedAtOnce)

@@ -116,8 +116,7 @@ TEST_F(ResourceLockFixture, UnsupportedOperationsThrowWithoutSending)
 {
     EXPECT_THROW(client->acquireLocksForSession({}, QStringLiteral("s")), common::APIException);
     EXPECT_THROW(client->releaseLocksForSession({}, QStringLiteral("s")), common::APIException);
-    QThread::msleep(100);
-    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return !server.requests().isEmpty(); }));
 }
 
 TEST_F(ResourceLockFixture, PushedLockChangesReachTheCarrierAndTheCallbacks)
@@ -137,8 +136,7 @@ TEST_F(ResourceLockFixture, PushedLockChangesReachTheCarrierAndTheCallbacks)
     server.pushCallback(callback->getToken().toString());
 
     ASSERT_TRUE(remote_test::waitUntil([&] { return calls > 0 && changed.count() > 0; }));
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return changed.count() > 1 || calls > 1; }));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("No signal with name \"somethingElse\"")));
