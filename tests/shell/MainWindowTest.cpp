@@ -44,6 +44,7 @@ using namespace orvane::common;
 namespace core = orvane::client::core;
 
 using orvane::test::waitUntil;
+using orvane::test::staysFalse;
 
 // The window with its protected start of an immediate upload (a Ctrl-click on the upload menu).
 class TestWindow : public MainWindowOrvane
@@ -321,7 +322,7 @@ TEST_F(MainWindowTest, WhatDependsOnTheSessionsAnswersFollowsThem)
     preferences->adminDataKnown = false;
     preferences->email.clear();
     open();
-    processEventsFor(60);
+    EXPECT_TRUE(staysFalse([this] { return window->getCurrentPage() || !boxes.isEmpty(); }, 60));
     auto* menu = window->getMainMenuStructure().mainMenu;
     ASSERT_TRUE(menu);
     EXPECT_FALSE(window->getCurrentPage());
@@ -331,8 +332,7 @@ TEST_F(MainWindowTest, WhatDependsOnTheSessionsAnswersFollowsThem)
 
     // The manager-company answer alone is not the privilege set.
     emit auth->meta()->accessChanged();
-    processEventsFor(30);
-    EXPECT_FALSE(window->getCurrentPage());
+    EXPECT_TRUE(staysFalse([this] { return window->getCurrentPage() != nullptr; }, 30));
 
     auth->known = true;
     auth->grantsAll = false;
