@@ -165,6 +165,7 @@ void FakeServer::setScenario(const FakeServerScenario& scenario)
     QMutexLocker lock(&m_mutex);
     m_scenario = scenario;
     m_callCounts.clear();
+    m_queueCounts.clear();
 }
 
 FakeServerScenario FakeServer::scenario() const
@@ -201,7 +202,10 @@ FakeServerScenario::Answer FakeServer::recordRequest(const Request& request)
         if (request.method == "GET" && request.path == fake_server_detail::versionPath) {
             answer = m_scenario.versionAnswer();
         } else if (request.method == "POST" && !serviceMethod.isEmpty()) {
-            answer = m_scenario.answerFor(serviceMethod, m_callCounts.value(serviceMethod));
+            // A conditional answer uses up no queued one.
+            const std::optional<FakeServerScenario::Answer> matched =
+                m_scenario.conditionalAnswer(serviceMethod, request.body, request.headers);
+            answer = matched ? *matched : m_scenario.answerFor(serviceMethod, m_queueCounts[serviceMethod]++);
             ++m_callCounts[serviceMethod];
         } else {
             const QString text = QStringLiteral("Unknown path %1 %2").arg(QString::fromLatin1(request.method), request.path);

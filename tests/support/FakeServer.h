@@ -76,7 +76,7 @@ public:
     FakeServerScenario scenario() const;
     void addAnswer(const QString& serviceMethod, const FakeServerScenario::Answer& answer);
     void setVersion(const QString& versionText);
-    // How often "Service/method" was answered from the scenario so far.
+    // How often "Service/method" was answered from the scenario so far (conditional answers included).
     int callCount(const QString& serviceMethod) const;
 
     // HTTP requests, in arrival order. A key is "Service/method" or a full path ("/api/version").
@@ -149,6 +149,7 @@ private:
 
     FakeServerScenario m_scenario;
     QHash<QString, int> m_callCounts;
+    QHash<QString, int> m_queueCounts; // calls answered from each queue
     QList<Request> m_requests;
     QList<QByteArray> m_clientFrames;
     QList<QJsonObject> m_authenticateFrames;
