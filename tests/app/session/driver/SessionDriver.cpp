@@ -10,18 +10,26 @@
 #include "libs/injector/resolveService.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDebug>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvane::test {
 
-SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList actions)
+SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList actions, std::optional<TypedLogin> typedLogin)
     : QObject(&application)
     , application(application)
     , actions(std::move(actions))
+    , typedLogin(std::move(typedLogin))
 {
     // Nobody is there to answer the window's boxes.
     client::core::MessageBoxPresenter::setHandler([](const client::core::MessageBoxPresenter::Request& request) {
@@ -45,6 +53,11 @@ SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList
         }
     });
     closer->start(200);
+    if (this->typedLogin) {
+        auto* typist = new QTimer(this);
+        connect(typist, &QTimer::timeout, this, &SessionDriver::playLoginDialog);
+        typist->start(100);
+    }
     connect(&application, &client::core::OrvaneApplicationBase::loggedIn, this, &SessionDriver::onSessionStarted);
     connect(&application, &client::OrvaneApplication::companyChangeRequested, this, [this] {
         QTimer::singleShot(1000, this, &SessionDriver::chooseCompanyAgain);
@@ -101,10 +114,58 @@ void SessionDriver::performNext()
     const QString action = actions.takeFirst();
     if (action == QLatin1String("stay"))
         return;
+    struct ActionSlot
+    {
+        const char* action;
+        const char* slot;
+    };
+    // "close" is the window's close button.
+    static const ActionSlot actionSlots[] = {{"logout", "doLogout"}, {"company", "doCompanyChange"}, {"close", "close"}};
+    const auto row = std::find_if(std::begin(actionSlots), std::end(actionSlots),
+                                  [&](const ActionSlot& row) { return action == QLatin1String(row.action); });
+    if (row == std::end(actionSlots)) {
+        qWarning().noquote() << "DRIVER: unknown action" << action;
+        return;
+    }
     const auto window = client::resolveService<client::core::IMainWindow>(client::InjectorHelper::getInstance({}));
     qDebug().noquote() << "DRIVER: performing" << action;
-    const char* slot = action == QLatin1String("logout") ? "doLogout" : "doCompanyChange";
-    QMetaObject::invokeMethod(window->widget(), slot, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(window->widget(), row->slot, Qt::QueuedConnection);
+}
+
+void SessionDriver::playLoginDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<client::AbstractLoginDialog*>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        auto* loginPage = dialog->findChild<QWidget*>(QStringLiteral("loginPage"));
+        auto* userName = dialog->findChild<QLineEdit*>(QStringLiteral("tfUserName"));
+        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("tfPassword"));
+        auto* logIn = dialog->findChild<QPushButton*>(QStringLiteral("btnLogIn"));
+        if (!loginTyped && loginPage && loginPage->isVisible() && userName && password && logIn && logIn->isEnabled()) {
+            loginTyped = true;
+            qDebug().noquote() << "DRIVER: typing the login of" << typedLogin->userName;
+            userName->clear();
+            QTest::keyClicks(userName, typedLogin->userName);
+            password->clear();
+            QTest::keyClicks(password, typedLogin->password);
+            logIn->click();
+            return;
+        }
+        auto* companyPage = dialog->findChild<QWidget*>(QStringLiteral("companySelectPage"));
+        auto* companies = dialog->findChild<QComboBox*>(QStringLiteral("companyComboBox"));
+        auto* select = dialog->findChild<QPushButton*>(QStringLiteral("selectCompanyButton"));
+        if (!companyPicked && companyPage && companyPage->isVisible() && companies && companies->count() > 0 && select) {
+            const int index = typedLogin->company.isEmpty() ? 0 : companies->findText(typedLogin->company);
+            if (index < 0)
+                return;
+            companyPicked = true;
+            qDebug().noquote() << "DRIVER: picking the company" << companies->itemText(index);
+            companies->setCurrentIndex(index);
+            select->click();
+            return;
+        }
+    }
 }
 
 void SessionDriver::chooseCompanyAgain()

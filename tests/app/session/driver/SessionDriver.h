@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 namespace orvane::client {
 class OrvaneApplication;
 }
@@ -10,24 +12,36 @@ class OrvaneApplication;
 namespace orvane::test {
 
 // Plays the operator in a running client: once each session's main window is up it reports the main menu
-// areas, then performs the next scripted action ("logout", "company" or "stay"); "company-now" changes
-// the company as soon as the session starts, before its window exists. With
+// areas, then performs the next scripted action ("logout", "company", "close" the window or "stay");
+// "company-now" changes the company as soon as the session starts, before its window exists. With
 // "fast-reconnect" anywhere in the list, reconnection gives up after seconds. Connection error
-// boxes are closed as they appear.
+// boxes are closed as they appear. Given a typed login, it types the user name and password into
+// the login dialog, presses its login button and picks the named company on the company page.
 class SessionDriver : public QObject
 {
     Q_OBJECT
 public:
-    SessionDriver(client::OrvaneApplication& application, QStringList actions);
+    struct TypedLogin
+    {
+        QString userName;
+        QString password;
+        QString company; // empty: the one the dialog offers first
+    };
+
+    SessionDriver(client::OrvaneApplication& application, QStringList actions, std::optional<TypedLogin> typedLogin = {});
 
 private:
     void onSessionStarted();
     void reportMainMenus();
     void performNext();
     void chooseCompanyAgain();
+    void playLoginDialog();
 
     client::OrvaneApplication& application;
     QStringList actions;
+    std::optional<TypedLogin> typedLogin;
+    bool loginTyped = false;
+    bool companyPicked = false;
 };
 
 } // namespace orvane::test
