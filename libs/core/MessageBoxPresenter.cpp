@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDebug>
+#include <QPointer>
 #include <QPushButton>
 
 namespace orvane::client::core {
@@ -26,26 +28,33 @@ MessageBoxPresenter::Answer MessageBoxPresenter::show(const Request& request)
 
 MessageBoxPresenter::Answer MessageBoxPresenter::showModal(const Request& request)
 {
-    QMessageBox box(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
+    // The box belongs to its parent: when the parent goes while the box waits (the program or the session ends),
+    // the box goes with it and nothing was chosen.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(request.icon, request.title, request.text, QMessageBox::NoButton, request.parent);
     QList<QAbstractButton*> custom;
     if (request.customButtons.isEmpty()) {
-        box.setStandardButtons(request.buttons);
+        box->setStandardButtons(request.buttons);
         if (request.defaultButton != QMessageBox::NoButton)
-            box.setDefaultButton(request.defaultButton);
+            box->setDefaultButton(request.defaultButton);
     } else {
         for (const auto& button : request.customButtons)
-            custom.append(box.addButton(button.first, button.second));
+            custom.append(box->addButton(button.first, button.second));
     }
     QCheckBox* checkBox = nullptr;
     if (!request.checkBoxText.isEmpty()) {
-        checkBox = new QCheckBox(request.checkBoxText, &box);
-        box.setCheckBox(checkBox);
+        checkBox = new QCheckBox(request.checkBoxText, box);
+        box->setCheckBox(checkBox);
     }
-    box.exec();
+    qDebug().noquote() << "Message box shown:" << request.title;
+    box->exec();
     Answer answer;
-    answer.customButton = custom.indexOf(box.clickedButton());
-    answer.button = answer.customButton >= 0 ? QMessageBox::NoButton : box.standardButton(box.clickedButton());
+    if (!box)
+        return answer;
+    answer.customButton = custom.indexOf(box->clickedButton());
+    answer.button = answer.customButton >= 0 ? QMessageBox::NoButton : box->standardButton(box->clickedButton());
     answer.checked = checkBox && checkBox->isChecked();
+    delete box;
     return answer;
 }
 

@@ -12,7 +12,9 @@ class QWidget;
 namespace orvane::client::core {
 
 // Every message box of the main window goes through here, so that tests can answer them
-// instead of a person. Without a handler the box is shown modally.
+// instead of a person. Without a handler the box is shown modally; when its parent is destroyed
+// meanwhile (in the box's own event loop), the box goes with it and the answer is empty. A caller
+// that goes on using the parent afterwards must check that it still exists.
 class MessageBoxPresenter
 {
 public:

@@ -40,6 +40,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QLocale>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -390,8 +391,12 @@ void MainWindow::afterLogin()
 
 void MainWindow::showEmailWarning()
 {
+    // The session may end while a box waits; the window is gone with it then.
+    const QPointer<MainWindow> alive(this);
     core::MessageBoxPresenter::warning(this, trWindow("E-mail address field is mandatory"),
                                        trWindow("Please enter a valid e-mail address before continuing."));
+    if (!alive)
+        return;
     changePassword(QString(), false, true);
 }
 
@@ -405,7 +410,10 @@ void MainWindow::showWelcomeMessage()
                             "check the user manual, which can be accessed from the Help menu.");
     request.customButtons = {{trWindow("Go to manual"), QMessageBox::NoRole}, {trWindow("OK"), QMessageBox::YesRole}};
     request.checkBoxText = trWindow("Do not show this again.");
+    const QPointer<MainWindow> alive(this);
     const core::MessageBoxPresenter::Answer answer = core::MessageBoxPresenter::show(request);
+    if (!alive)
+        return;
     if (adminPreferences)
         adminPreferences->setHelpState(answer.checked);
     if (mainMenuStructure.mainMenu)
@@ -524,11 +532,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::showMigrationMessage()
 {
+    const QPointer<MainWindow> alive(this);
     core::MessageBoxPresenter::information(
         this, trWindow("The database migartion finished."),
         trWindow("It changed the server configuration.\nThe client will log out now and you have to sign in again for "
                  "the changes to take effect."));
-    emit meta()->logoutRequested();
+    if (alive)
+        emit meta()->logoutRequested();
 }
 
 // ---- the form and window-wide behaviour -------------------------------------------------------

@@ -79,14 +79,14 @@ private:
 class ScriptRun
 {
 public:
-    explicit ScriptRun(const QString& home)
+    explicit ScriptRun(const QString& home, const QString& client = QStringLiteral(ORVANE_SESSION_DRIVER_BINARY))
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("BUILD_DIR"), QStringLiteral(ORVANE_BUILD_DIR));
         env.insert(QStringLiteral("ORVANE_SKIP_BUILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("ORVANE_CLIENT"), QStringLiteral(ORVANE_SESSION_DRIVER_BINARY));
+        env.insert(QStringLiteral("ORVANE_CLIENT"), client);
         process.setProcessEnvironment(env);
         process.setProgram(QStringLiteral("bash"));
     }
@@ -246,6 +246,24 @@ TEST_F(RunScriptDemoTest, EarlierDemoEntryIsRefreshedAndSigtermEndsClientAndServ
     EXPECT_TRUE(run.output().contains(QStringLiteral("run.sh: demo server stopped")));
     EXPECT_TRUE(portClosed(ports.first));
     EXPECT_TRUE(portClosed(ports.second));
+}
+
+// The client itself, not the driver: nobody answers the welcome box, and the end of the program destroys the
+// window under it.
+TEST_F(RunScriptDemoTest, SigtermWhileTheWelcomeBoxWaitsEndsClientAndServerCleanly)
+{
+    ScriptRun run(dir.path(), QStringLiteral(ORVANE_CLIENT_BINARY));
+    run.start({QStringLiteral("--connection"), QStringLiteral("Demo server"), QStringLiteral("--username"), QStringLiteral("viewer"),
+               QStringLiteral("--password"), QStringLiteral("viewer")});
+    ASSERT_TRUE(run.waitForError(QStringLiteral("Message box shown: Accessing the manual"))) << run.errors().toStdString();
+    const QPair<int, int> ports = run.demoPorts();
+
+    run.process.terminate();
+    ASSERT_TRUE(run.waitForExit()) << run.errors().toStdString();
+    EXPECT_EQ(run.process.exitCode(), 0) << run.errors().toStdString();
+    EXPECT_TRUE(inOrder(run.errors(), {"Termination requested by signal 15", "LIFECYCLE: closing entered"}));
+    EXPECT_TRUE(run.output().contains(QStringLiteral("run.sh: demo server stopped")));
+    EXPECT_TRUE(portClosed(ports.first));
 }
 
 // --no-demo, or a server of the operator's own: the client starts alone and the store stays as it was.
