@@ -248,6 +248,19 @@ TEST_F(RunScriptDemoTest, EarlierDemoEntryIsRefreshedAndSigtermEndsClientAndServ
     EXPECT_TRUE(portClosed(ports.second));
 }
 
+// The demo refuses a wrong password as the server does, and the login dialog says why.
+TEST_F(RunScriptDemoTest, WrongPasswordIsRefusedWithTheDialogsMessage)
+{
+    ScriptRun run(dir.path());
+    run.start({QStringLiteral("--type-login"), QStringLiteral("demo:Demo")});
+    ASSERT_TRUE(run.waitForError(QStringLiteral("DRIVER: login dialog says: Invalid username or password.")))
+        << run.errors().toStdString();
+    run.process.terminate();
+    ASSERT_TRUE(run.waitForExit()) << run.errors().toStdString();
+    EXPECT_FALSE(run.errors().contains(QStringLiteral("LIFECYCLE: loggedIn entered")));
+    EXPECT_TRUE(run.output().contains(QStringLiteral("run.sh: demo server stopped")));
+}
+
 // The client itself, not the driver: nobody answers the welcome box, and the end of the program destroys the
 // window under it.
 TEST_F(RunScriptDemoTest, SigtermWhileTheWelcomeBoxWaitsEndsClientAndServerCleanly)

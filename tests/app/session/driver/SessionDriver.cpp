@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDebug>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -151,6 +152,12 @@ void SessionDriver::playLoginDialog()
             QTest::keyClicks(password, typedLogin->password);
             logIn->click();
             return;
+        }
+        // What the dialog tells the operator after the login, once per text.
+        auto* error = dialog->findChild<QLabel*>(QStringLiteral("errorLabel"));
+        if (loginTyped && error && !error->text().isEmpty() && error->text() != reportedError) {
+            reportedError = error->text();
+            qDebug().noquote() << "DRIVER: login dialog says:" << reportedError;
         }
         auto* companyPage = dialog->findChild<QWidget*>(QStringLiteral("companySelectPage"));
         auto* companies = dialog->findChild<QComboBox*>(QStringLiteral("companyComboBox"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -16,7 +17,8 @@ namespace orvane::test {
 // "company-now" changes the company as soon as the session starts, before its window exists. With
 // "fast-reconnect" anywhere in the list, reconnection gives up after seconds. Connection error
 // boxes are closed as they appear. Given a typed login, it types the user name and password into
-// the login dialog, presses its login button and picks the named company on the company page.
+// the login dialog, presses its login button, reports what the dialog then says and picks the named
+// company on the company page.
 class SessionDriver : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ private:
     std::optional<TypedLogin> typedLogin;
     bool loginTyped = false;
     bool companyPicked = false;
+    QString reportedError;
 };
 
 } // namespace orvane::test
