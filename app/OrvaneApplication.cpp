@@ -105,7 +105,7 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
 
     common::registerMetaTypes();
     taskService->setMainThread(thread());
-    setOrganizationName(QStringLiteral("Sundquill Solutions"));
+    setOrganizationName(common::AppConfig::OrganizationName);
     setOrganizationDomain(QStringLiteral("sundquill-solutions.example"));
     qDebug().noquote() << "Build revision: " << QStringLiteral(ORVANE_VERSION_STRING "#" ORVANE_SOURCE_REVISION);
     QNetworkProxyFactory::setUseSystemConfiguration(false);
@@ -115,7 +115,7 @@ OrvaneApplication::OrvaneApplication(int& argc, char** argv)
                              ":/fonts/Ubuntu-B.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(font));
 
-    setApplicationName(QStringLiteral("Orvane Full"));
+    setApplicationName(common::AppConfig::ApplicationName);
     qDebug() << organizationName() << applicationName() << common::AppConfig::VersionNumber;
     common::DatabaseHelper::settings = std::make_shared<QSettings>(organizationName(), applicationName());
 

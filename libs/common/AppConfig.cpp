@@ -4,6 +4,8 @@ namespace orvane::common {
 
 const QString AppConfig::VersionNumber = QStringLiteral("1.0.0");
 const QString AppConfig::ApiVersionNumber = QStringLiteral("1.0.0");
+const QString AppConfig::OrganizationName = QStringLiteral("Sundquill Solutions");
+const QString AppConfig::ApplicationName = QStringLiteral("Orvane Full");
 
 QString AppConfig::getProductEditionString()
 {

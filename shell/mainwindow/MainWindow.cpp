@@ -43,6 +43,7 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QLocale>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
 #include <QShortcut>

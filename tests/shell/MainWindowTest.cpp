@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -378,6 +379,33 @@ TEST_F(MainWindowTest, WelcomeMessageStoresTheChoiceAndCanOpenTheManual)
     EXPECT_EQ(QStringLiteral("Do not show this again."), boxes.first().checkBoxText);
     EXPECT_TRUE(preferences->helpState);
     EXPECT_EQ(std::type_index(typeid(IHelpPage)), currentKey());
+}
+
+// The session ends while the welcome box waits (the window is destroyed in the box's event loop): the choice
+// of a window that is gone is neither stored nor acted on.
+TEST_F(MainWindowTest, WindowDestroyedWhileTheWelcomeBoxWaitsStoresNothing)
+{
+    preferences->helpState = false;
+    // No upload query in flight: its late answer is another matter.
+    upload.reset();
+    MessageBoxPresenter::setHandler([this](const MessageBoxPresenter::Request& request) {
+        boxes.append(request);
+        // Like a real box, wait in an event loop of its own; the session ends in there.
+        QEventLoop loop;
+        QWidget* ending = window.release();
+        QObject::connect(ending, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer::singleShot(0, &loop, [ending] { ending->deleteLater(); });
+        loop.exec();
+        MessageBoxPresenter::Answer answer;
+        answer.customButton = 0;
+        answer.checked = true;
+        return answer;
+    });
+    open();
+    ASSERT_TRUE(orvane::test::waitUntil([this] { return !boxes.isEmpty() && !window; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(preferences->helpState);
 }
 
 TEST_F(MainWindowTest, UploadQueriesAreThrottled)

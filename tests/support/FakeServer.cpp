@@ -171,6 +171,7 @@ void FakeServer::setScenario(const FakeServerScenario& scenario)
     QMutexLocker lock(&m_mutex);
     m_scenario = scenario;
     m_callCounts.clear();
+    m_queueCounts.clear();
 }
 
 FakeServerScenario FakeServer::scenario() const
@@ -234,7 +235,11 @@ FakeServerScenario::Answer FakeServer::recordRequest(const Request& request)
         if (request.method == "GET" && request.path == fake_server_detail::versionPath) {
             answer = m_scenario.versionAnswer();
         } else if (request.method == "POST" && !serviceMethod.isEmpty()) {
-            answer = computed ? *computed : m_scenario.answerFor(serviceMethod, m_callCounts.value(serviceMethod));
+            // A responder answers first; a conditional answer uses up no queued one.
+            std::optional<FakeServerScenario::Answer> matched = computed;
+            if (!matched)
+                matched = m_scenario.conditionalAnswer(serviceMethod, request.body, request.headers);
+            answer = matched ? *matched : m_scenario.answerFor(serviceMethod, m_queueCounts[serviceMethod]++);
             ++m_callCounts[serviceMethod];
         } else {
             answer = fake_server_detail::errorAnswer(

@@ -76,7 +76,7 @@ public:
     FakeServerScenario scenario() const;
     void addAnswer(const QString& serviceMethod, const FakeServerScenario::Answer& answer);
     void setVersion(const QString& versionText);
-    // How often "Service/method" was answered from the scenario (or its responder) so far.
+    // How often "Service/method" was answered so far (responders and conditional answers included).
     int callCount(const QString& serviceMethod) const;
     // A responder computes the answer to each POST of "Service/method" from the request, in place
     // of the scenario's queue; it runs in the server thread. An exception it throws is answered 500
@@ -161,6 +161,7 @@ private:
     FakeServerScenario m_scenario;
     QHash<QString, Responder> m_responders;
     QHash<QString, int> m_callCounts;
+    QHash<QString, int> m_queueCounts; // calls answered from each queue
     QList<Request> m_requests;
     QList<QByteArray> m_clientFrames;
     QList<QJsonObject> m_authenticateFrames;

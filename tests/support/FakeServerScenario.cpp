@@ -1,11 +1,14 @@
 #include "tests/support/FakeServerScenario.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orvane::test {
@@ -38,17 +41,68 @@ int readInt(const QJsonObject& object, const QString& key, int fallback, const Q
     return value.toInt();
 }
 
-FakeServerScenario::Answer readAnswer(const QJsonValue& value, const QString& where)
+void refuseUnknownMembers(const QJsonObject& object, const QSet<QString>& known, const QString& where)
 {
-    if (!value.isObject())
-        fail(where, QStringLiteral("an answer must be a JSON object"));
-    const QJsonObject object = value.toObject();
-    static const QSet<QString> known{QStringLiteral("status"), QStringLiteral("delayMs"), QStringLiteral("drop"),
-                                     QStringLiteral("envelope"), QStringLiteral("raw")};
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!known.contains(it.key()))
             fail(where, QStringLiteral("unknown member \"%1\"").arg(it.key()));
     }
+}
+
+QString readString(const QJsonObject& object, const QString& key, const QString& where)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return QString();
+    if (!value.isString())
+        fail(where, QStringLiteral("\"%1\" must be a string").arg(key));
+    return value.toString();
+}
+
+void checkServiceMethod(const QString& key, const QString& where)
+{
+    const QStringList parts = key.split(QLatin1Char('/'));
+    if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
+        fail(where, QStringLiteral("\"%1\" must read \"Service/method\"").arg(key));
+}
+
+FakeServerScenario::Condition readCondition(const QJsonValue& value, const QString& where)
+{
+    if (!value.isObject())
+        fail(where, QStringLiteral("\"when\" must be a JSON object"));
+    const QJsonObject object = value.toObject();
+    refuseUnknownMembers(object, {QStringLiteral("body"), QStringLiteral("headers")}, where);
+    FakeServerScenario::Condition condition;
+    const QJsonValue body = object.value(QStringLiteral("body"));
+    if (!body.isUndefined() && !body.isObject())
+        fail(where, QStringLiteral("\"when\".\"body\" must be an object of body members"));
+    condition.body = body.toObject();
+    const QJsonValue headers = object.value(QStringLiteral("headers"));
+    if (!headers.isUndefined() && !headers.isObject())
+        fail(where, QStringLiteral("\"when\".\"headers\" must be an object of header texts"));
+    const QJsonObject headerObject = headers.toObject();
+    for (auto it = headerObject.begin(); it != headerObject.end(); ++it) {
+        if (!it.value().isString())
+            fail(where, QStringLiteral("header \"%1\" must be a text").arg(it.key()));
+        condition.headers.append({it.key().toUtf8(), it.value().toString().toUtf8()});
+    }
+    if (condition.body.isEmpty() && condition.headers.isEmpty())
+        fail(where, QStringLiteral("\"when\" must name a body member or a header"));
+    return condition;
+}
+
+// An answer object; "when" is understood only where a condition may stand (condition non-null).
+FakeServerScenario::Answer readAnswer(const QJsonValue& value, const QString& where,
+                                      std::optional<FakeServerScenario::Condition>* condition = nullptr)
+{
+    if (!value.isObject())
+        fail(where, QStringLiteral("an answer must be a JSON object"));
+    const QJsonObject object = value.toObject();
+    QSet<QString> known{QStringLiteral("status"), QStringLiteral("delayMs"), QStringLiteral("drop"), QStringLiteral("envelope"),
+                        QStringLiteral("raw")};
+    if (condition)
+        known.insert(QStringLiteral("when"));
+    refuseUnknownMembers(object, known, where);
     if (object.contains(QStringLiteral("envelope")) && object.contains(QStringLiteral("raw")))
         fail(where, QStringLiteral("give either \"envelope\" or \"raw\", not both"));
 
@@ -71,7 +125,105 @@ FakeServerScenario::Answer readAnswer(const QJsonValue& value, const QString& wh
             fail(where, QStringLiteral("\"raw\" must be a string"));
         answer.body = raw.toString().toUtf8();
     }
+    if (condition && object.contains(QStringLiteral("when")))
+        *condition = readCondition(object.value(QStringLiteral("when")), where);
     return answer;
+}
+
+FakeServerScenario::Push readPush(const QJsonValue& value, const QString& where)
+{
+    if (!value.isObject())
+        fail(where, QStringLiteral("a push must be a JSON object"));
+    const QJsonObject object = value.toObject();
+    refuseUnknownMembers(
+        object, {QStringLiteral("afterMs"), QStringLiteral("everyMs"), QStringLiteral("signal"), QStringLiteral("callback")}, where);
+    FakeServerScenario::Push push;
+    push.afterMs = readInt(object, QStringLiteral("afterMs"), 0, where);
+    push.everyMs = readInt(object, QStringLiteral("everyMs"), 0, where);
+    if (push.afterMs < 0 || push.everyMs < 0)
+        fail(where, QStringLiteral("\"afterMs\" and \"everyMs\" must not be negative"));
+    if (object.contains(QStringLiteral("signal")) == object.contains(QStringLiteral("callback")))
+        fail(where, QStringLiteral("give either \"signal\" or \"callback\""));
+
+    if (object.contains(QStringLiteral("signal"))) {
+        const QString at = where + QStringLiteral(".signal");
+        const QJsonValue signal = object.value(QStringLiteral("signal"));
+        if (!signal.isObject())
+            fail(at, QStringLiteral("must be a JSON object"));
+        push.signal = signal.toObject();
+        refuseUnknownMembers(push.signal, {QStringLiteral("signalName"), QStringLiteral("params"), QStringLiteral("typeInfo"),
+                                           QStringLiteral("service")},
+                             at);
+        if (readString(push.signal, QStringLiteral("signalName"), at).isEmpty())
+            fail(at, QStringLiteral("\"signalName\" must be a non-empty string"));
+        readString(push.signal, QStringLiteral("typeInfo"), at);
+        readString(push.signal, QStringLiteral("service"), at);
+        if (!push.signal.contains(QStringLiteral("params")))
+            push.signal.insert(QStringLiteral("params"), QJsonObject());
+        return push;
+    }
+
+    const QString at = where + QStringLiteral(".callback");
+    const QJsonValue callback = object.value(QStringLiteral("callback"));
+    if (!callback.isObject())
+        fail(at, QStringLiteral("must be a JSON object"));
+    const QJsonObject content = callback.toObject();
+    refuseUnknownMembers(content,
+                         {QStringLiteral("of"), QStringLiteral("when"), QStringLiteral("params"), QStringLiteral("typeInfo")}, at);
+    push.callbackOf = readString(content, QStringLiteral("of"), at);
+    checkServiceMethod(push.callbackOf, at);
+    if (content.contains(QStringLiteral("when")))
+        push.callbackWhen = readCondition(content.value(QStringLiteral("when")), at);
+    push.params = content.value(QStringLiteral("params"));
+    push.typeInfo = readString(content, QStringLiteral("typeInfo"), at);
+    return push;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(path, QStringLiteral("cannot be read: ") + file.errorString());
+    return file.readAll();
+}
+
+// The roots of several scenario files as one: answers of a method and pushes joined in order,
+// every other member from one file only.
+QJsonObject mergeRoots(const QList<QPair<QString, QJsonObject>>& files)
+{
+    QJsonObject merged;
+    QJsonObject answers;
+    QJsonArray pushes;
+    QHash<QString, QString> setBy;
+    for (const auto& file : files) {
+        const QJsonObject& root = file.second;
+        for (auto it = root.begin(); it != root.end(); ++it) {
+            if (it.key() == QLatin1String("answers")) {
+                const QJsonObject byMethod = it.value().toObject();
+                for (auto method = byMethod.begin(); method != byMethod.end(); ++method) {
+                    QJsonArray list = answers.value(method.key()).toArray();
+                    if (method.value().isArray()) {
+                        for (const QJsonValue& answer : method.value().toArray())
+                            list.append(answer);
+                    } else {
+                        list.append(method.value());
+                    }
+                    answers.insert(method.key(), list);
+                }
+            } else if (it.key() == QLatin1String("pushes")) {
+                for (const QJsonValue& push : it.value().toArray())
+                    pushes.append(push);
+            } else {
+                if (setBy.contains(it.key()))
+                    fail(file.first, QStringLiteral("\"%1\" is already given by %2").arg(it.key(), setBy.value(it.key())));
+                setBy.insert(it.key(), file.first);
+                merged.insert(it.key(), it.value());
+            }
+        }
+    }
+    merged.insert(QStringLiteral("answers"), answers);
+    merged.insert(QStringLiteral("pushes"), pushes);
+    return merged;
 }
 
 QByteArray jsonErrorBody(const QString& text)
@@ -164,6 +316,50 @@ QStringList FakeServerScenario::methods() const
     return keys;
 }
 
+bool FakeServerScenario::Condition::matches(const QByteArray& requestBody, const Headers& requestHeaders) const
+{
+    if (!body.isEmpty()) {
+        const QJsonObject members = QJsonDocument::fromJson(requestBody).object();
+        for (auto it = body.begin(); it != body.end(); ++it) {
+            if (!members.contains(it.key()) || members.value(it.key()) != it.value())
+                return false;
+        }
+    }
+    for (const auto& wanted : headers) {
+        const auto found = std::find_if(requestHeaders.begin(), requestHeaders.end(), [&](const auto& header) {
+            return header.first.compare(wanted.first, Qt::CaseInsensitive) == 0;
+        });
+        if (found == requestHeaders.end() || found->second != wanted.second)
+            return false;
+    }
+    return true;
+}
+
+FakeServerScenario& FakeServerScenario::addWhen(const QString& serviceMethod, const Condition& condition, const Answer& answer)
+{
+    m_conditional[serviceMethod].append({condition, answer});
+    return *this;
+}
+
+std::optional<Answer> FakeServerScenario::conditionalAnswer(const QString& serviceMethod, const QByteArray& body,
+                                                            const Headers& headers) const
+{
+    const auto it = m_conditional.constFind(serviceMethod);
+    if (it == m_conditional.constEnd())
+        return std::nullopt;
+    for (const auto& rule : *it) {
+        if (rule.first.matches(body, headers))
+            return rule.second;
+    }
+    return std::nullopt;
+}
+
+FakeServerScenario& FakeServerScenario::addPush(const Push& push)
+{
+    m_pushes.append(push);
+    return *this;
+}
+
 FakeServerScenario& FakeServerScenario::setVersion(const QString& versionText)
 {
     return setVersionAnswer(Answer::envelope(QJsonObject{{QStringLiteral("version"), versionText}}));
@@ -211,12 +407,9 @@ FakeServerScenario FakeServerScenario::fromJson(const QByteArray& json)
     if (!document.isObject())
         fail(QStringLiteral("(root)"), QStringLiteral("the root must be a JSON object"));
     const QJsonObject root = document.object();
-    static const QSet<QString> known{QStringLiteral("version"), QStringLiteral("fallback"), QStringLiteral("repeatLast"),
-                                     QStringLiteral("answers")};
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        if (!known.contains(it.key()))
-            fail(QStringLiteral("(root)"), QStringLiteral("unknown member \"%1\"").arg(it.key()));
-    }
+    refuseUnknownMembers(root, {QStringLiteral("version"), QStringLiteral("fallback"), QStringLiteral("repeatLast"),
+                                QStringLiteral("answers"), QStringLiteral("pushes")},
+                         QStringLiteral("(root)"));
 
     FakeServerScenario scenario;
     const QJsonValue version = root.value(QStringLiteral("version"));
@@ -241,30 +434,56 @@ FakeServerScenario FakeServerScenario::fromJson(const QByteArray& json)
     const QJsonObject byMethod = answers.toObject();
     for (auto it = byMethod.begin(); it != byMethod.end(); ++it) {
         const QString key = it.key();
-        const QStringList parts = key.split(QLatin1Char('/'));
-        if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
-            fail(key, QStringLiteral("keys must read \"Service/method\""));
-        if (it.value().isArray()) {
-            const QJsonArray list = it.value().toArray();
-            for (int i = 0; i < list.size(); ++i)
-                scenario.add(key, readAnswer(list.at(i), QStringLiteral("%1[%2]").arg(key).arg(i)));
-        } else {
-            scenario.add(key, readAnswer(it.value(), key));
+        checkServiceMethod(key, key);
+        const QJsonArray list = it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
+        for (int i = 0; i < list.size(); ++i) {
+            std::optional<Condition> condition;
+            const QString where = it.value().isArray() ? QStringLiteral("%1[%2]").arg(key).arg(i) : key;
+            const Answer answer = readAnswer(list.at(i), where, &condition);
+            if (condition)
+                scenario.addWhen(key, *condition, answer);
+            else
+                scenario.add(key, answer);
         }
     }
+
+    const QJsonValue pushes = root.value(QStringLiteral("pushes"));
+    if (!pushes.isUndefined() && !pushes.isArray())
+        fail(QStringLiteral("pushes"), QStringLiteral("must be a list of pushes"));
+    const QJsonArray pushList = pushes.toArray();
+    for (int i = 0; i < pushList.size(); ++i)
+        scenario.addPush(readPush(pushList.at(i), QStringLiteral("pushes[%1]").arg(i)));
     return scenario;
 }
 
 FakeServerScenario FakeServerScenario::fromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fake_scenario_detail::fail(path, QStringLiteral("cannot be read: ") + file.errorString());
+    const QByteArray json = fake_scenario_detail::readFile(path);
     try {
-        return fromJson(file.readAll());
+        return fromJson(json);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(path.toStdString() + ": " + error.what());
     }
+}
+
+FakeServerScenario FakeServerScenario::fromPath(const QString& path)
+{
+    using namespace fake_scenario_detail;
+    if (!QFileInfo(path).isDir())
+        return fromFile(path);
+    const QDir folder(path);
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Readable, QDir::Name);
+    if (names.isEmpty())
+        fail(path, QStringLiteral("holds no \"*.json\" scenario file"));
+    QList<QPair<QString, QJsonObject>> roots;
+    for (const QString& name : names) {
+        const QString file = folder.filePath(name);
+        // Each file must stand on its own, so that a fault names its file.
+        fromFile(file);
+        roots.append({file, QJsonDocument::fromJson(readFile(file)).object()});
+    }
+    const QJsonObject merged = mergeRoots(roots);
+    return fromJson(QJsonDocument(merged).toJson(QJsonDocument::Compact));
 }
 
 } // namespace orvane::test

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -14,8 +15,10 @@ namespace orvane::test {
 
 // What the fake server answers: per "Service/method" a queue of scripted
 // answers, used in order; the last one repeats once the queue is exhausted
-// (or the fallback answers, when repeatLast is off). Plain value type: build
-// it, hand a copy to FakeServer::setScenario.
+// (or the fallback answers, when repeatLast is off). Conditional answers come
+// before the queue: the first whose condition the request meets answers it and
+// uses up nothing. Plain value type: build it, hand a copy to
+// FakeServer::setScenario. The pushes it lists are sent by a FakeServerPusher.
 class FakeServerScenario
 {
 public:
@@ -45,6 +48,33 @@ public:
         Answer withStatus(int httpStatus) const;
     };
 
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    // What a request must carry: each named top-level body member with exactly this JSON value,
+    // each named header with exactly this value (header names case-insensitive).
+    struct Condition
+    {
+        QJsonObject body;
+        Headers headers;
+
+        bool matches(const QByteArray& requestBody, const Headers& requestHeaders) const;
+    };
+
+    // A frame sent afterMs after the pusher starts and then every everyMs (0: once): a signal to
+    // every client, or a callback frame for each callback that requests of callbackOf (meeting
+    // callbackWhen) registered and that no "_removeCallback" of that service withdrew.
+    struct Push
+    {
+        int afterMs = 0;
+        int everyMs = 0;
+        // {"signalName": ..., "params": ...[, "typeInfo": ...][, "service": ...]}; empty for a callback push.
+        QJsonObject signal;
+        QString callbackOf;
+        Condition callbackWhen;
+        QJsonValue params = QJsonValue(QJsonValue::Undefined);
+        QString typeInfo;
+    };
+
     FakeServerScenario();
 
     // Appends to the queue of "Service/method".
@@ -52,6 +82,13 @@ public:
     FakeServerScenario& set(const QString& serviceMethod, const QList<Answer>& answers);
     QList<Answer> answers(const QString& serviceMethod) const;
     QStringList methods() const;
+    // Answers only requests that meet the condition, before the queue.
+    FakeServerScenario& addWhen(const QString& serviceMethod, const Condition& condition, const Answer& answer);
+    // The first conditional answer of the method that the request meets.
+    std::optional<Answer> conditionalAnswer(const QString& serviceMethod, const QByteArray& body, const Headers& headers) const;
+
+    FakeServerScenario& addPush(const Push& push);
+    QList<Push> pushes() const { return m_pushes; }
 
     // Answer to GET /api/version; default {"version":"1.0.0"}.
     FakeServerScenario& setVersion(const QString& versionText);
@@ -73,9 +110,15 @@ public:
     // naming the file and the fault.
     static FakeServerScenario fromJson(const QByteArray& json);
     static FakeServerScenario fromFile(const QString& path);
+    // A file, or a folder whose "*.json" files are merged in name order: their answers of one
+    // method join in that order, their pushes too; version, fallback and repeatLast may each
+    // come from one file only.
+    static FakeServerScenario fromPath(const QString& path);
 
 private:
     QHash<QString, QList<Answer>> m_answers;
+    QHash<QString, QList<QPair<Condition, Answer>>> m_conditional;
+    QList<Push> m_pushes;
     Answer m_version;
     std::optional<Answer> m_fallback;
     bool m_repeatLast = true;

@@ -289,6 +289,20 @@ TEST(FakeServerScenarioTest, RejectsMalformedScenarioFiles)
         "{\"answers\": {\"A/b\": {\"raw\": \"x\", \"envelope\": {}}}}",
         "{\"answer\": {}}",
         "{\"answers\": {",
+        // Conditions
+        "{\"answers\": {\"A/b\": {\"when\": {}, \"raw\": \"x\"}}}",
+        "{\"answers\": {\"A/b\": {\"when\": {\"body\": [1]}}}}",
+        "{\"answers\": {\"A/b\": {\"when\": {\"headers\": {\"X-Company-Id\": 1}}}}}",
+        "{\"answers\": {\"A/b\": {\"when\": {\"query\": {\"a\": 1}}}}}",
+        "{\"fallback\": {\"when\": {\"body\": {\"a\": 1}}}}",
+        // Pushes
+        "{\"pushes\": {}}",
+        "{\"pushes\": [{\"afterMs\": 5}]}",
+        "{\"pushes\": [{\"signal\": {\"signalName\": \"s\"}, \"callback\": {\"of\": \"A/b\"}}]}",
+        "{\"pushes\": [{\"signal\": {\"params\": {}}}]}",
+        "{\"pushes\": [{\"everyMs\": -1, \"signal\": {\"signalName\": \"s\"}}]}",
+        "{\"pushes\": [{\"callback\": {\"of\": \"listenEntities\"}}]}",
+        "{\"pushes\": [{\"callback\": {\"of\": \"A/b\", \"typeInfo\": 3}}]}",
     };
     for (const char* text : faulty)
         EXPECT_THROW(FakeServerScenario::fromJson(text), std::runtime_error) << text;

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebSocket>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,48 @@ TEST(FakeServerProgramTest, RefusesAFaultyScenarioFile)
     ASSERT_TRUE(program.waitForFinished(5000));
     EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(program.readAllStandardError().contains("\"status\" must be an integer"));
+}
+
+// A folder scenario: its files merged, its pushes sent once the ports are open.
+TEST(FakeServerProgramTest, ServesAScenarioFolderAndSendsItsPushes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& file : {qMakePair(QStringLiteral("answers.json"), QByteArray(R"({"version": "4.5.6"})")),
+                             qMakePair(QStringLiteral("pushes.json"),
+                                       QByteArray(R"({"pushes": [{"everyMs": 50, "signal": {"signalName": "tick"}}]})"))}) {
+        QFile scenario(dir.filePath(file.first));
+        ASSERT_TRUE(scenario.open(QIODevice::WriteOnly));
+        scenario.write(file.second);
+    }
+    QProcess program;
+    program.start(QStringLiteral(ORVANE_FAKE_SERVER_PROGRAM), {QStringLiteral("--print-ports"), QStringLiteral("--scenario"), dir.path(),
+                                                               QStringLiteral("--heartbeat-ms"), QStringLiteral("0")});
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        out += program.readAllStandardOutput();
+        return out.count('\n') >= 2 || program.state() == QProcess::NotRunning;
+    }, 5000)) << program.readAllStandardError().toStdString();
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2) << out.toStdString() << program.readAllStandardError().toStdString();
+
+    QWebSocket socket;
+    QList<QByteArray> frames;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [&](const QString& frame) { frames.append(frame.toUtf8()); });
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/signals").arg(QString::fromLatin1(lines.at(1).mid(3)))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.size() >= 2; }, 5000));
+    EXPECT_EQ(frames.first(), QByteArray(R"({"signal":{"params":{},"signalName":"tick"}})"));
+
+    QNetworkAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/api/version").arg(QString::fromLatin1(lines.at(0).mid(5)))))));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_EQ(reply->readAll(), QByteArray(R"({"version":"4.5.6"})"));
+
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 } // namespace fake_server_program_test

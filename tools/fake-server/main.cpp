@@ -1,6 +1,7 @@
 // The fake server as a program: serves a scenario file until SIGTERM or SIGINT.
 #include "tests/support/FakeDataSetStore.h"
 #include "tests/support/FakeServer.h"
+#include "tests/support/FakeServerPusher.h"
 #include "tests/support/FakeServerScenario.h"
 
 #include <QCommandLineOption>
@@ -59,7 +60,9 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scripted HTTP and WebSocket server on 127.0.0.1 for client tests."));
     parser.addHelpOption();
-    const QCommandLineOption scenarioOption(QStringLiteral("scenario"), QStringLiteral("Scenario file (JSON)."), QStringLiteral("file"));
+    const QCommandLineOption scenarioOption(QStringLiteral("scenario"),
+                                            QStringLiteral("Scenario file (JSON), or a folder of them to merge."),
+                                            QStringLiteral("path"));
     const QCommandLineOption dataSetOption(QStringLiteral("data-set"),
                                            QStringLiteral("Data set held by the server, with its save and load methods (JSON)."),
                                            QStringLiteral("file"));
@@ -92,8 +95,10 @@ int main(int argc, char** argv)
             throw std::runtime_error("--heartbeat-ms needs a number of milliseconds");
 
         orvane::test::FakeServer server;
+        orvane::test::FakeServerScenario scenario;
         if (parser.isSet(scenarioOption))
-            server.setScenario(orvane::test::FakeServerScenario::fromFile(parser.value(scenarioOption)));
+            scenario = orvane::test::FakeServerScenario::fromPath(parser.value(scenarioOption));
+        server.setScenario(scenario);
         orvane::test::FakeDataSetStore store;
         if (parser.isSet(dataSetOption)) {
             QFile file(parser.value(dataSetOption));
@@ -105,6 +110,8 @@ int main(int argc, char** argv)
             server.setRequestLog(parser.value(logOption));
         server.setHeartbeatInterval(heartbeatMs);
         server.start(portOption(parser, httpOption), portOption(parser, wsOption));
+        orvane::test::FakeServerPusher pusher(server, scenario.pushes());
+        pusher.start();
 
         if (parser.isSet(printOption)) {
             std::printf("http %u\nws %u\n", unsigned(server.httpPort()), unsigned(server.wsPort()));

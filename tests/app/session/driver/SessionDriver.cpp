@@ -16,12 +16,19 @@
 #include "tests/shell/ShellDoubles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDebug>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace orvane::test {
 
@@ -53,10 +60,11 @@ std::optional<std::type_index> pageKey(const QString& name)
 
 } // namespace sessiondriverdetail
 
-SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList actions)
+SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList actions, std::optional<TypedLogin> typedLogin)
     : QObject(&application)
     , application(application)
     , actions(std::move(actions))
+    , typedLogin(std::move(typedLogin))
 {
     using namespace sessiondriverdetail;
     shelldoubles::bindTestPages<common::IDashboardPage, common::IEventListPage>();
@@ -76,6 +84,11 @@ SessionDriver::SessionDriver(client::OrvaneApplication& application, QStringList
     auto* watcher = new QTimer(this);
     connect(watcher, &QTimer::timeout, this, &SessionDriver::watch);
     watcher->start(100);
+    if (this->typedLogin) {
+        auto* typist = new QTimer(this);
+        connect(typist, &QTimer::timeout, this, &SessionDriver::playLoginDialog);
+        typist->start(100);
+    }
     connect(&application, &client::core::OrvaneApplicationBase::loggedIn, this, &SessionDriver::onSessionStarted);
     connect(&application, &client::OrvaneApplication::databaseError, this,
             [](const QString& message) { qDebug().noquote() << "DRIVER: database error:" << message; });
@@ -197,11 +210,65 @@ void SessionDriver::performNext()
     } else if (action == QLatin1String("minimize")) {
         window->widget()->showMinimized();
     } else {
-        const char* slot = action == QLatin1String("logout") ? "doLogout" : "doCompanyChange";
-        QMetaObject::invokeMethod(window->widget(), slot, Qt::QueuedConnection);
+        struct ActionSlot
+        {
+            const char* action;
+            const char* slot;
+        };
+        // "close" is the window's close button.
+        static const ActionSlot actionSlots[] = {{"logout", "doLogout"}, {"company", "doCompanyChange"}, {"close", "close"}};
+        const auto row = std::find_if(std::begin(actionSlots), std::end(actionSlots),
+                                      [&](const ActionSlot& row) { return action == QLatin1String(row.action); });
+        if (row == std::end(actionSlots)) {
+            qWarning().noquote() << "DRIVER: unknown action" << action;
+            return;
+        }
+        QMetaObject::invokeMethod(window->widget(), row->slot, Qt::QueuedConnection);
         return;
     }
     QTimer::singleShot(500, this, &SessionDriver::performNext);
+}
+
+void SessionDriver::playLoginDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<client::AbstractLoginDialog*>(widget);
+        if (!dialog || !dialog->isVisible())
+            continue;
+        auto* loginPage = dialog->findChild<QWidget*>(QStringLiteral("loginPage"));
+        auto* userName = dialog->findChild<QLineEdit*>(QStringLiteral("tfUserName"));
+        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("tfPassword"));
+        auto* logIn = dialog->findChild<QPushButton*>(QStringLiteral("btnLogIn"));
+        if (!loginTyped && loginPage && loginPage->isVisible() && userName && password && logIn && logIn->isEnabled()) {
+            loginTyped = true;
+            qDebug().noquote() << "DRIVER: typing the login of" << typedLogin->userName;
+            userName->clear();
+            QTest::keyClicks(userName, typedLogin->userName);
+            password->clear();
+            QTest::keyClicks(password, typedLogin->password);
+            logIn->click();
+            return;
+        }
+        // What the dialog tells the operator after the login, once per text.
+        auto* error = dialog->findChild<QLabel*>(QStringLiteral("errorLabel"));
+        if (loginTyped && error && !error->text().isEmpty() && error->text() != reportedError) {
+            reportedError = error->text();
+            qDebug().noquote() << "DRIVER: login dialog says:" << reportedError;
+        }
+        auto* companyPage = dialog->findChild<QWidget*>(QStringLiteral("companySelectPage"));
+        auto* companies = dialog->findChild<QComboBox*>(QStringLiteral("companyComboBox"));
+        auto* select = dialog->findChild<QPushButton*>(QStringLiteral("selectCompanyButton"));
+        if (!companyPicked && companyPage && companyPage->isVisible() && companies && companies->count() > 0 && select) {
+            const int index = typedLogin->company.isEmpty() ? 0 : companies->findText(typedLogin->company);
+            if (index < 0)
+                return;
+            companyPicked = true;
+            qDebug().noquote() << "DRIVER: picking the company" << companies->itemText(index);
+            companies->setCurrentIndex(index);
+            select->click();
+            return;
+        }
+    }
 }
 
 void SessionDriver::chooseCompanyAgain()
