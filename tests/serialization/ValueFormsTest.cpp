@@ -93,6 +93,9 @@ TEST(ValueForms, WrongJsonKindsFailWithTheArchiveTexts)
 TEST(ValueForms, ScalarsReadAndWrite)
 {
     EXPECT_EQ(readMember<double>("5"), 5.0);
+    // Below the smallest denormal: zero, without reading outside the parser's tables.
+    EXPECT_EQ(readMember<double>("128.74836467836484838364836483643636483648e-336"), 0.0);
+    EXPECT_EQ(readMember<double>("0.30000000000000004"), 0.30000000000000004);
     EXPECT_EQ(readMember<unsigned short>("65535"), 65535);
     EXPECT_EQ(writeMember<unsigned short>(65535), R"({"v":65535})");
     EXPECT_EQ(readMember<qlonglong>("-9000000000"), -9000000000LL);
