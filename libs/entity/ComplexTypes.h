@@ -19,48 +19,83 @@
 #include <QTime>
 #include <QVariantMap>
 
-
 #define ORVANE_DB_FIELDS_SavedFilterFilter_AdminSelection(F) F(QList<int>, admins)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_AlternativeDateSelection(F) F(QDate, from) F(QDate, to) F(int, relative)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_BalancePeriodSelection(F) F(int, period) F(int, relativePeriod) F(int, worktimeProfile)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_CardSelection(F) F(QList<int>, functions) F(QString, number) F(QList<int>, statuses)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_CertificatesFilter(F) F(QList<int>, supervisorUsers) F(QList<int>, certificateTypes) F(QList<int>, departments) F(QList<int>, users) F(bool, usersWithoutCertificates)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_BalancePeriodSelection(F) \
+    F(int, period) F(int, relativePeriod) F(int, worktimeProfile)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_CardSelection(F) \
+    F(QList<int>, functions) F(QString, number) F(QList<int>, statuses)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_CertificatesFilter(F) \
+    F(QList<int>, supervisorUsers) F(QList<int>, certificateTypes) F(QList<int>, departments) F(QList<int>, users) \
+    F(bool, usersWithoutCertificates)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_CorvithPluginFilter(F) F(QVariantMap, options)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_DateSelection(F) F(QDate, from) F(QDate, to) F(int, relative)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_EmailLogFilter(F) F(QList<int>, recipients) F(QList<int>, reportRules) F(QList<int>, statuses)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_EmailLogFilter(F) \
+    F(QList<int>, recipients) F(QList<int>, reportRules) F(QList<int>, statuses)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_EventFilter(F) F(bool, onlyAlerts) F(QList<int>, eventTypes)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_EventSyncPluginFilterWorktimeColumns(F) F(QList<int>, columns)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_EventSyncPluginFilter(F) F(QVariantMap, options) F(Opt<EventSyncPluginFilterWorktimeColumns>, worktimeColumns)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_EventSyncPluginFilter(F) \
+    F(QVariantMap, options) F(Opt<EventSyncPluginFilterWorktimeColumns>, worktimeColumns)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_HadrellPluginFilter(F) F(QVariantMap, options)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_KulcsPluginFilter(F) F(QVariantMap, options)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_LocationSelection(F) F(QList<int>, generic) F(QList<int>, readers) F(QList<int>, zones) F(QList<int>, controllers) F(QList<int>, doors)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_LocationSelection(F) \
+    F(QList<int>, generic) F(QList<int>, readers) F(QList<int>, zones) F(QList<int>, controllers) \
+    F(QList<int>, doors)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_LogaPluginFilter(F) F(QVariantMap, options)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_NexonPluginFilter(F) F(QVariantMap, options)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_PatrolFilter(F) F(QList<int>, guards) F(QList<int>, results) F(QList<int>, routes)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_PersonLocationFilter(F) F(bool, inside) F(bool, outside) F(bool, unknown) F(QList<int>, readers) F(QList<int>, terminals) F(QList<int>, zones)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_PatrolFilter(F) \
+    F(QList<int>, guards) F(QList<int>, results) F(QList<int>, routes)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_PersonLocationFilter(F) \
+    F(bool, inside) F(bool, outside) F(bool, unknown) F(QList<int>, readers) F(QList<int>, terminals) \
+    F(QList<int>, zones)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_ProfileSelection(F) F(QList<int>, selectedProfiles) F(bool, currentOnly)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_QwilPluginFilter(F) F(QVariantMap, options)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_ReportColumns(F) F(QList<int>, generalColumns) F(QList<int>, violations) F(QList<int>, calendarCellColumns) F(QList<int>, calendarDetailColumns)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_ReportColumns(F) \
+    F(QList<int>, generalColumns) F(QList<int>, violations) F(QList<int>, calendarCellColumns) \
+    F(QList<int>, calendarDetailColumns)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_ReportDayOff(F) F(QList<int>, dayOffTypes) F(QList<int>, statuses)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_ReportGeneral(F) F(bool, hideFiltered) F(bool, batchExport) F(int, reportType)
-#define ORVANE_DB_FIELDS_SavedFilterFilter_SubjectSelection(F) F(QList<int>, accessGroups) F(QList<int>, departments) F(QList<int>, users) F(QList<int>, visitorTypes) F(QList<int>, visitors) F(QList<int>, companies) F(QList<int>, administrators) F(QList<int>, certificateTypes) F(QList<int>, generic)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_ReportGeneral(F) \
+    F(bool, hideFiltered) F(bool, batchExport) F(int, reportType)
+#define ORVANE_DB_FIELDS_SavedFilterFilter_SubjectSelection(F) \
+    F(QList<int>, accessGroups) F(QList<int>, departments) F(QList<int>, users) F(QList<int>, visitorTypes) \
+    F(QList<int>, visitors) F(QList<int>, companies) F(QList<int>, administrators) F(QList<int>, certificateTypes) \
+    F(QList<int>, generic)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_Surveillance(F) F(QList<int>, cameras)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_UserSelection(F) F(QList<int>, departments) F(QList<int>, users) F(int, user)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_VehicleSelection(F) F(QList<int>, entryPoints) F(QList<int>, vehicleGroups)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_WorktimeCaching(F) F(int, periodAmount) F(int, periodUnit)
 #define ORVANE_DB_FIELDS_SavedFilterFilter_WorktimeSelection(F) F(QList<int>, items)
-#define ORVANE_DB_FIELDS_SavedFilterFilter(F) F(Opt<AdminSelection>, adminSelection) F(Opt<AlternativeDateSelection>, alternativeDateSelection) F(Opt<BalancePeriodSelection>, balancePeriodSelection) F(Opt<CardSelection>, cardSelection) F(Opt<CertificatesFilter>, certificatesFilter) F(Opt<CorvithPluginFilter>, corvithPluginFilter) F(Opt<DateSelection>, dateSelection) F(Opt<EmailLogFilter>, emailLogFilter) F(Opt<EventFilter>, eventFilter) F(Opt<EventSyncPluginFilter>, eventSyncPluginFilter) F(Opt<HadrellPluginFilter>, hadrellPluginFilter) F(Opt<KulcsPluginFilter>, kulcsPluginFilter) F(Opt<LocationSelection>, locationSelection) F(Opt<LogaPluginFilter>, logaPluginFilter) F(Opt<NexonPluginFilter>, nexonPluginFilter) F(Opt<PatrolFilter>, patrolFilter) F(Opt<PersonLocationFilter>, personLocationFilter) F(Opt<ProfileSelection>, profileSelection) F(Opt<QwilPluginFilter>, qwilPluginFilter) F(Opt<ReportColumns>, reportColumns) F(Opt<ReportDayOff>, reportDayOff) F(Opt<ReportGeneral>, reportGeneral) F(Opt<SubjectSelection>, subjectSelection) F(Opt<Surveillance>, surveillance) F(Opt<UserSelection>, userSelection) F(Opt<VehicleSelection>, vehicleSelection) F(Opt<WorktimeCaching>, worktimeCaching) F(Opt<WorktimeSelection>, worktimeSelection)
+#define ORVANE_DB_FIELDS_SavedFilterFilter(F) \
+    F(Opt<AdminSelection>, adminSelection) F(Opt<AlternativeDateSelection>, alternativeDateSelection) \
+    F(Opt<BalancePeriodSelection>, balancePeriodSelection) F(Opt<CardSelection>, cardSelection) \
+    F(Opt<CertificatesFilter>, certificatesFilter) F(Opt<CorvithPluginFilter>, corvithPluginFilter) \
+    F(Opt<DateSelection>, dateSelection) F(Opt<EmailLogFilter>, emailLogFilter) F(Opt<EventFilter>, eventFilter) \
+    F(Opt<EventSyncPluginFilter>, eventSyncPluginFilter) F(Opt<HadrellPluginFilter>, hadrellPluginFilter) \
+    F(Opt<KulcsPluginFilter>, kulcsPluginFilter) F(Opt<LocationSelection>, locationSelection) \
+    F(Opt<LogaPluginFilter>, logaPluginFilter) F(Opt<NexonPluginFilter>, nexonPluginFilter) \
+    F(Opt<PatrolFilter>, patrolFilter) F(Opt<PersonLocationFilter>, personLocationFilter) \
+    F(Opt<ProfileSelection>, profileSelection) F(Opt<QwilPluginFilter>, qwilPluginFilter) \
+    F(Opt<ReportColumns>, reportColumns) F(Opt<ReportDayOff>, reportDayOff) F(Opt<ReportGeneral>, reportGeneral) \
+    F(Opt<SubjectSelection>, subjectSelection) F(Opt<Surveillance>, surveillance) \
+    F(Opt<UserSelection>, userSelection) F(Opt<VehicleSelection>, vehicleSelection) \
+    F(Opt<WorktimeCaching>, worktimeCaching) F(Opt<WorktimeSelection>, worktimeSelection)
 
 #define ORVANE_DB_FIELDS_SavedComponent_TablesScroll(F) F(int, vertical)
 #define ORVANE_DB_FIELDS_SavedComponent_TablesSort(F) F(int, column) F(int, order)
 #define ORVANE_DB_FIELDS_SavedComponent_TablesSpecialIndexes(F) F(QList<int>, indexes)
-#define ORVANE_DB_FIELDS_SavedComponent_Tables(F) F(TablesScroll, scroll) F(QList<TablesSort>, sort) F(TablesSpecialIndexes, specialIndexes)
-#define ORVANE_DB_FIELDS_SavedComponent_SavedFilter(F) F(Opt<int>, linkedFilterId) F(Opt<SavedFilterFilter>, customFilter)
+#define ORVANE_DB_FIELDS_SavedComponent_Tables(F) \
+    F(TablesScroll, scroll) F(QList<TablesSort>, sort) F(TablesSpecialIndexes, specialIndexes)
+#define ORVANE_DB_FIELDS_SavedComponent_SavedFilter(F) \
+    F(Opt<int>, linkedFilterId) F(Opt<SavedFilterFilter>, customFilter)
 #define ORVANE_DB_FIELDS_SavedComponent_ReportSettings(F) F(QVariantMap, settings)
-#define ORVANE_DB_FIELDS_SavedComponent(F) F(QList<Tables>, tables) F(QByteArray, layout) F(Opt<SavedFilter>, savedFilter) F(Opt<ReportSettings>, reportSettings)
+#define ORVANE_DB_FIELDS_SavedComponent(F) \
+    F(QList<Tables>, tables) F(QByteArray, layout) F(Opt<SavedFilter>, savedFilter) \
+    F(Opt<ReportSettings>, reportSettings)
 
 #define ORVANE_DB_FIELDS_WorktimeColumn_OverrideValue(F) F(int, value)
-#define ORVANE_DB_FIELDS_WorktimeColumn(F) F(int, columnType) F(QString, customHeader) F(QString, uniqueKey) F(int, associatedEntity) F(QVariantMap, auxiliaryData) F(Opt<OverrideValue>, overrideValue)
+#define ORVANE_DB_FIELDS_WorktimeColumn(F) \
+    F(int, columnType) F(QString, customHeader) F(QString, uniqueKey) F(int, associatedEntity) \
+    F(QVariantMap, auxiliaryData) F(Opt<OverrideValue>, overrideValue)
 
 #define ORVANE_DB_FIELDS_WorktimeColumnArray(F) F(QList<WorktimeColumn>, columns)
 
@@ -70,26 +105,35 @@
 #define ORVANE_DB_FIELDS_ColumnOverrideForTimelines_Data(F) F(int, timelineId) F(QList<WorktimeColumn>, columns)
 #define ORVANE_DB_FIELDS_ColumnOverrideForTimelines(F) F(QList<Data>, data)
 
-#define ORVANE_DB_FIELDS_AttendanceFixedValue(F) F(int, columnType) F(int, timelineGroup) F(QString, customValue) F(QVariantMap, additionalData)
+#define ORVANE_DB_FIELDS_AttendanceFixedValue(F) \
+    F(int, columnType) F(int, timelineGroup) F(QString, customValue) F(QVariantMap, additionalData)
 
 #define ORVANE_DB_FIELDS_AttendanceFixedValueArray(F) F(QList<AttendanceFixedValue>, values)
 
 #define ORVANE_DB_FIELDS_ActivityCodeArrayForCompany_Data(F) F(int, companyId) F(QList<int>, activityCodes)
 #define ORVANE_DB_FIELDS_ActivityCodeArrayForCompany(F) F(QList<Data>, data)
 
-#define ORVANE_DB_FIELDS_CheckedItem(F) F(int, entityType) F(int, entityId) F(QString, customHeader) F(QVariantMap, auxiliaryData)
+#define ORVANE_DB_FIELDS_CheckedItem(F) \
+    F(int, entityType) F(int, entityId) F(QString, customHeader) F(QVariantMap, auxiliaryData)
 
 #define ORVANE_DB_FIELDS_CheckedItemArray(F) F(QList<CheckedItem>, items)
 
-#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_CustomActivity(F) F(int, level) F(bool, available) F(bool, fallbackToDefault)
-#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_DayOff(F) F(int, level) F(bool, available) F(bool, fallbackToDefault)
-#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_OvertimeSchedule(F) F(int, level) F(bool, available) F(bool, fallbackToDefault)
-#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_Shift(F) F(int, level) F(bool, available) F(bool, fallbackToDefault)
+#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_CustomActivity(F) \
+    F(int, level) F(bool, available) F(bool, fallbackToDefault)
+#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_DayOff(F) \
+    F(int, level) F(bool, available) F(bool, fallbackToDefault)
+#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_OvertimeSchedule(F) \
+    F(int, level) F(bool, available) F(bool, fallbackToDefault)
+#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_Shift(F) \
+    F(int, level) F(bool, available) F(bool, fallbackToDefault)
 #define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings_NotificationTime(F) F(bool, gathered) F(QTime, time)
-#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings(F) F(CustomActivity, customActivity) F(DayOff, dayOff) F(OvertimeSchedule, overtimeSchedule) F(Shift, shift) F(NotificationTime, notificationTime) F(bool, notifyObservers)
+#define ORVANE_DB_FIELDS_WorktimeRequestHandlingSettings(F) \
+    F(CustomActivity, customActivity) F(DayOff, dayOff) F(OvertimeSchedule, overtimeSchedule) F(Shift, shift) \
+    F(NotificationTime, notificationTime) F(bool, notifyObservers)
 
 #define ORVANE_DB_FIELDS_AssignmentRules_RuleConditions(F) F(RuleConditionsOpLogic, opLogic) F(QList<int>, values)
-#define ORVANE_DB_FIELDS_AssignmentRules_Rule(F) F(QList<RuleConditions>, conditions) F(RuleRuleType, ruleType) F(RuleTimeframe, timeframe)
+#define ORVANE_DB_FIELDS_AssignmentRules_Rule(F) \
+    F(QList<RuleConditions>, conditions) F(RuleRuleType, ruleType) F(RuleTimeframe, timeframe)
 #define ORVANE_DB_FIELDS_AssignmentRules(F) F(QList<Rule>, rules)
 
 #define ORVANE_DB_FIELDS_JobRequirementSettings_Requirements(F) F(int, workRole) F(int, count)
@@ -101,18 +145,23 @@
 #define ORVANE_DB_FIELDS_DashboardWidgets_Widgets(F) F(int, widgetType) F(bool, expanded)
 #define ORVANE_DB_FIELDS_DashboardWidgets(F) F(QList<Widgets>, widgets)
 
-#define ORVANE_DB_FIELDS_DashboardNotifications(F) F(bool, databaseBackupError) F(bool, expiredCards) F(bool, expiredUsers) F(bool, firmwareUpgrade) F(bool, invalidFolders) F(bool, pendingUploads) F(bool, softwareUpgrade)
+#define ORVANE_DB_FIELDS_DashboardNotifications(F) \
+    F(bool, databaseBackupError) F(bool, expiredCards) F(bool, expiredUsers) F(bool, firmwareUpgrade) \
+    F(bool, invalidFolders) F(bool, pendingUploads) F(bool, softwareUpgrade)
 
 #define ORVANE_DB_FIELDS_PageShortcuts_Items(F) F(QString, page) F(QByteArray, state)
 #define ORVANE_DB_FIELDS_PageShortcuts(F) F(QList<Items>, items)
 
-#define ORVANE_DB_FIELDS_CustomFieldValues_FieldValues(F) F(int, fieldId) F(Opt<bool>, boolValue) F(Opt<QDate>, dateValue) F(Opt<int>, intValue) F(Opt<QString>, stringValue)
+#define ORVANE_DB_FIELDS_CustomFieldValues_FieldValues(F) \
+    F(int, fieldId) F(Opt<bool>, boolValue) F(Opt<QDate>, dateValue) F(Opt<int>, intValue) \
+    F(Opt<QString>, stringValue)
 #define ORVANE_DB_FIELDS_CustomFieldValues(F) F(QList<FieldValues>, fieldValues)
 
 #define ORVANE_DB_FIELDS_BatteryTestData_Data(F) F(double, current) F(double, voltage)
 #define ORVANE_DB_FIELDS_BatteryTestData(F) F(QList<Data>, data)
 
-#define ORVANE_DB_FIELDS_RecordingInfo(F) F(int, camera) F(QString, fileName) F(int, id) F(bool, isVideo) F(int, terminal)
+#define ORVANE_DB_FIELDS_RecordingInfo(F) \
+    F(int, camera) F(QString, fileName) F(int, id) F(bool, isVideo) F(int, terminal)
 
 #define ORVANE_DB_FIELDS_RecordingInfoArray(F) F(QList<RecordingInfo>, recordings)
 
@@ -120,7 +169,9 @@
 
 #define ORVANE_DB_FIELDS_TimeWithUnit_v0(F) F(int, frequency) F(Measure, measure)
 
-#define ORVANE_DB_FIELDS_MifareClassicSettings(F) F(Mode, mode) F(ApplicationKeyMode, applicationKeyMode) F(MadKeyMode, madKeyMode) F(SectorLocation, sectorLocation)
+#define ORVANE_DB_FIELDS_MifareClassicSettings(F) \
+    F(Mode, mode) F(ApplicationKeyMode, applicationKeyMode) F(MadKeyMode, madKeyMode) \
+    F(SectorLocation, sectorLocation)
 
 #define ORVANE_DB_FIELDS_MifareDesfireSettings(F) F(Mode, mode) F(FileType, fileType)
 
@@ -128,8 +179,10 @@
 
 #define ORVANE_DB_FIELDS_EncipheredKeyHistory(F) F(QList<QByteArray>, keys)
 
-#define ORVANE_DB_FIELDS_DatabaseSchemaConfiguration_TablesColumns(F) F(QString, name) F(TablesColumnsDesignation, designation)
-#define ORVANE_DB_FIELDS_DatabaseSchemaConfiguration_Tables(F) F(QString, name) F(TablesDesignation, designation) F(QList<TablesColumns>, columns)
+#define ORVANE_DB_FIELDS_DatabaseSchemaConfiguration_TablesColumns(F) \
+    F(QString, name) F(TablesColumnsDesignation, designation)
+#define ORVANE_DB_FIELDS_DatabaseSchemaConfiguration_Tables(F) \
+    F(QString, name) F(TablesDesignation, designation) F(QList<TablesColumns>, columns)
 #define ORVANE_DB_FIELDS_DatabaseSchemaConfiguration(F) F(QList<Tables>, tables)
 
 #define ORVANE_DB_FIELDS_EndpointArray_Endpoints(F) F(QString, address) F(EndpointsEndpointType, endpointType)
@@ -149,7 +202,9 @@
 #define ORVANE_DB_FIELDS_Product_AsdTzu(F) F(QString, name)
 #define ORVANE_DB_FIELDS_Product_Awards(F) F(QString, name)
 #define ORVANE_DB_FIELDS_Product_Dimensions(F) F(double, height) F(double, length) F(double, width)
-#define ORVANE_DB_FIELDS_Product(F) F(Asd, asd) F(AsdTzu, asdTzu) F(QList<Awards>, awards) F(Dimensions, dimensions) F(Reqstatus, reqstatus) F(Status, status)
+#define ORVANE_DB_FIELDS_Product(F) \
+    F(Asd, asd) F(AsdTzu, asdTzu) F(QList<Awards>, awards) F(Dimensions, dimensions) F(Reqstatus, reqstatus) \
+    F(Status, status)
 
 #define ORVANE_DB_FIELDS_Store_Stuff(F) F(QString, name)
 #define ORVANE_DB_FIELDS_Store(F) F(QList<Stuff>, stuff)
