@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/entity/EntityClass.h"
-#include "libs/entity/AttendanceRequestStatus.h"
+#include "libs/entity/EntityEnums.h"
 
 #define ORVANE_DB_ROW_AttendanceRequest(FIELD, LINK) \
     FIELD(AttendanceRequestStatus, Status)

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "libs/serialization/EnumNameTable.h"
+#include "libs/entity/EnumTypeList.h"
 
 #include <QMetaType>
 #include <QString>
 
+#include <stdexcept>
 #include <type_traits>
 
+// The enumerations of the entity library. No value names are known for them, so their values
+// travel as the integers they are (in records, request members and lists), and their text,
+// which variants carry, is the decimal number.
 namespace orvane::db {
 
 // Marks the enumerations of the entity library (set by ORVANE_DB_ENUM).
@@ -18,36 +22,30 @@ struct IsEntityEnum : std::false_type
 template<class E>
 using IfEntityEnum = std::enable_if_t<IsEntityEnum<E>::value, int>;
 
-// The value's name as the entity library writes it.
+// The value's text: its decimal number.
 template<class E, IfEntityEnum<E> = 0>
 QString toString(const E& value)
 {
-    return QString::fromStdString(sqnd::serialization::enumToName(value));
+    return QString::number(static_cast<int>(value));
 }
 
-// The value of the name; a name the table does not hold gives the value 0.
+// The value of the text. A text that is no decimal integer names no value: std::invalid_argument.
 template<class E, IfEntityEnum<E> = 0>
 E enumFromString(const QString& text)
 {
-    E value = static_cast<E>(0);
-    sqnd::serialization::enumFromName(text.toStdString(), value);
-    return value;
-}
-
-// Whether the text is a name of E (lists use it to drop names they do not know).
-template<class E, IfEntityEnum<E> = 0>
-bool isEnumName(const QString& text)
-{
-    E value = static_cast<E>(0);
-    return sqnd::serialization::enumFromName(text.toStdString(), value);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || text.trimmed() != text || text.startsWith(QLatin1Char('+')))
+        throw std::invalid_argument("Not a value of " + std::string(QMetaType::typeName(qMetaTypeId<E>())) + ": "
+                                    + text.left(40).toStdString());
+    return static_cast<E>(number);
 }
 
 } // namespace orvane::db
 
-// Name table, text-to-value function stringTo<E> and meta-type of the entity enumeration
-// orvane::db::E, declared right after the enumeration (at global scope).
-#define ORVANE_DB_ENUM(E, KIND, ...)                                                  \
-    SQND_ENUM_NAMES(orvane::db::E, KIND, __VA_ARGS__)                                 \
+// Marks orvane::db::E (declared before, fully qualified here) as an entity enumeration, with
+// its text-to-value function stringTo<E> and its meta-type. At global scope.
+#define ORVANE_DB_ENUM(E)                                                             \
     template<>                                                                        \
     struct orvane::db::IsEntityEnum<orvane::db::E> : std::true_type                   \
     {                                                                                 \
@@ -56,3 +54,14 @@ bool isEnumName(const QString& text)
     inline E stringTo##E(const QString& text) { return enumFromString<E>(text); }     \
     }                                                                                 \
     Q_DECLARE_METATYPE(orvane::db::E)
+
+// Every enumeration numbered in orvane::db::EnumType.
+namespace orvane::db {
+#define ORVANE_DB_ENUM_DECLARATION(name, number) enum class name : int {};
+ORVANE_DB_ENUM_TYPES(ORVANE_DB_ENUM_DECLARATION)
+#undef ORVANE_DB_ENUM_DECLARATION
+} // namespace orvane::db
+
+#define ORVANE_DB_ENUM_TRAITS(name, number) ORVANE_DB_ENUM(name)
+ORVANE_DB_ENUM_TYPES(ORVANE_DB_ENUM_TRAITS)
+#undef ORVANE_DB_ENUM_TRAITS

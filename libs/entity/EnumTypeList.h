@@ -1,6 +1,6 @@
 #pragma once
 
-// The entity library's numbers of its enumerations that travel by name in variants:
+// The entity library's numbers of its enumerations (keys of the variant text converters):
 // one X(Name, number) row per enumeration.
 #define ORVANE_DB_ENUM_TYPES(X) \
     X(ACUDoorMode, 4) \

@@ -19,7 +19,7 @@
 #include "libs/entity/Truck_VehicleGroupUsersRelation.h"
 #include "libs/entity/UserCustomActivitiesRelation.h"
 #include "libs/entity/UserDayOffLimitCorrectionRelation.h"
-#include "libs/entity/UserGender.h"
+#include "libs/entity/EntityEnums.h"
 #include "libs/entity/UserPrivilegesRelation.h"
 #include "libs/entity/UserWorktimeCorrectionsRelation.h"
 #include "libs/entity/UserWorktimeProfileRelation.h"

@@ -11,8 +11,7 @@
 namespace sqnd::serialization {
 
 // A JSON input archive over one document received from outside. Documents nested
-// deeper than MaxDepth are refused before parsing, so no reader can recurse without bound,
-// and so are number literals that the parser's full-precision conversion cannot take safely.
+// deeper than MaxDepth are refused before parsing, so no reader can recurse without bound.
 class JsonInput
 {
 public:
@@ -25,10 +24,6 @@ public:
 
     // Deepest nesting of objects and arrays in the text (strings are skipped).
     static int nestingDepth(const char* data, std::size_t size);
-
-    // Whether the number literal stays where the parser's full-precision conversion is sound:
-    // at most 40 significant digits and a decimal magnitude between -300 and 308.
-    static bool isSafeNumber(const char* token, std::size_t length);
 
 private:
     std::istringstream m_stream;

@@ -25,7 +25,7 @@
 #include "serialization/records/PrivilegeSet.h"
 #include "serialization/records/WorktimeDataResponse.h"
 #include "libs/entity/AccessZone.h"
-#include "libs/entity/DepartmentAdministratorsRelationAccessLevel.h"
+#include "libs/entity/EntityEnums.h"
 #include "libs/entity/LatestRepositoryData.h"
 #include "libs/entity/UserQuery.h"
 

@@ -7,7 +7,6 @@
 #include "libs/core/CallerContext.h"
 #include "libs/entity/EntityEnums.h"
 #include "remote/groupa/RequestEncoding.h"
-#include "remote/groupa/RequestEntityEnums.h"
 #include "remote/groupa/WorktimeImportIdentifier.h"
 #include "serialization/records/AccessMapHeaders.h"
 #include "serialization/records/ExportFormats.h"

@@ -2,7 +2,7 @@
 
 #include "libs/common/DataSet.h"
 #include "libs/core/CallerContext.h"
-#include "libs/entity/AutomatedReportLogEntryStatus.h"
+#include "libs/entity/EntityEnums.h"
 #include "libs/entity/LatestRepositoryData.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTask.h"

@@ -4,7 +4,7 @@
 #include "libs/common/DataSet.h"
 #include "libs/core/CallerContext.h"
 #include "libs/entity/AccessZone.h"
-#include "libs/entity/PatrolRouteTraversalStatus.h"
+#include "libs/entity/EntityEnums.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/ITypedClientService.h"

@@ -2,7 +2,7 @@
 
 #include "serialization/records/ActivityInterval.h"
 #include "serialization/records/DailyLastEvent.h"
-#include "serialization/records/RecordEntityEnums.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/records/WorktimeMeta.h"
 #include "serialization/values/FieldTable.h"
 

@@ -3,7 +3,7 @@
 #include "libs/common/ReportEnums.h"
 #include "serialization/records/BreaktimeData.h"
 #include "serialization/records/DailyLastEvent.h"
-#include "serialization/records/RecordEntityEnums.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/records/WorktimeMeta.h"
 #include "serialization/values/FieldTable.h"
 

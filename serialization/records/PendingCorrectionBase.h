@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/ReportEnums.h"
-#include "serialization/records/RecordEntityEnums.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/values/FieldTable.h"
 
 #include <QDate>

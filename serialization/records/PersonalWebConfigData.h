@@ -1,12 +1,7 @@
 #pragma once
 
 #include "libs/common/ReportEnums.h"
-#include "libs/entity/AcceptedWorktimeValue.h"
-#include "libs/entity/OvertimeSchedulingMethods.h"
-#include "libs/entity/SharedCalendarOption.h"
-#include "libs/entity/WebRequestOptions.h"
-#include "libs/entity/WebSpecialLoginMethods.h"
-#include "libs/entity/WorktimeWebConfigDisplayedIndicators.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/values/FieldTable.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/core/Privilege.h"
-#include "libs/entity/AdminPrivilegeAccessLevel.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/records/DepartmentAdministratorAccess.h"
 #include "serialization/values/FieldTable.h"
 

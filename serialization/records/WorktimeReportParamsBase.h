@@ -3,7 +3,7 @@
 #include "libs/common/DataSet.h"
 #include "libs/common/ReportEnums.h"
 #include "serialization/records/QWILExportParams.h"
-#include "serialization/records/RecordEntityEnums.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/records/RelativeInterval.h"
 #include "serialization/records/ReportColumn.h"
 #include "serialization/values/FieldTable.h"

@@ -1,19 +1,12 @@
 #include "serialization/registry/EnumTextConverters.h"
 
-#include "libs/entity/AttendanceRequestStatus.h"
-#include "libs/entity/UserGender.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/registry/VariantValue.h"
 
 #include <QHash>
 
 #include <mutex>
 #include <stdexcept>
-
-// One row per entity enumeration that travels by name in variants: X(Name), where Name is both
-// the enumeration orvane::db::Name and its number orvane::db::EnumType::Name.
-#define ORVANE_ENTITY_ENUM_CONVERTERS(X) \
-    X(UserGender)                        \
-    X(AttendanceRequestStatus)
 
 namespace orvane::serialization {
 
@@ -41,8 +34,8 @@ const QHash<int, ToText>& toTextTable()
     std::lock_guard<std::mutex> lock(mutex);
     if (table.isEmpty()) {
         table = {
-#define ORVANE_TO_TEXT_ROW(Name) {static_cast<int>(db::EnumType::Name), &toText<db::Name>},
-            ORVANE_ENTITY_ENUM_CONVERTERS(ORVANE_TO_TEXT_ROW)
+#define ORVANE_TO_TEXT_ROW(Name, number) {number, &toText<db::Name>},
+            ORVANE_DB_ENUM_TYPES(ORVANE_TO_TEXT_ROW)
 #undef ORVANE_TO_TEXT_ROW
         };
     }
@@ -56,8 +49,8 @@ const QHash<int, FromText>& fromTextTable()
     std::lock_guard<std::mutex> lock(mutex);
     if (table.isEmpty()) {
         table = {
-#define ORVANE_FROM_TEXT_ROW(Name) {static_cast<int>(db::EnumType::Name), &fromText<db::Name>},
-            ORVANE_ENTITY_ENUM_CONVERTERS(ORVANE_FROM_TEXT_ROW)
+#define ORVANE_FROM_TEXT_ROW(Name, number) {number, &fromText<db::Name>},
+            ORVANE_DB_ENUM_TYPES(ORVANE_FROM_TEXT_ROW)
 #undef ORVANE_FROM_TEXT_ROW
         };
     }
@@ -93,8 +86,8 @@ bool hasEnumTextConverter(db::EnumType key)
 
 void declareEntityEnumMetaTypes()
 {
-#define ORVANE_META_TYPE_ROW(Name) qRegisterMetaType<db::Name>();
-    ORVANE_ENTITY_ENUM_CONVERTERS(ORVANE_META_TYPE_ROW)
+#define ORVANE_META_TYPE_ROW(Name, number) qRegisterMetaType<db::Name>();
+    ORVANE_DB_ENUM_TYPES(ORVANE_META_TYPE_ROW)
 #undef ORVANE_META_TYPE_ROW
 }
 

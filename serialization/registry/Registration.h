@@ -43,13 +43,22 @@ void fill(const std::string& key)
                                      sqnd::serialization::RootName name) {
         const T value = variantValue<T>(variant);
         setRootName(ar, name);
-        writeValue(ar, value);
+        if constexpr (isEntityEnum<T>)
+            saveQString(ar, db::toString(value)); // a variant carries the value as text
+        else
+            writeValue(ar, value);
     };
     Registry::qdeserializers[key] = [](cereal::JSONInputArchive& ar, QVariant& variant,
                                        sqnd::serialization::RootName name) {
         T value{}; // enumerations start at 0; records are default records
         setRootName(ar, name);
-        readValue(ar, value);
+        if constexpr (isEntityEnum<T>) {
+            QString text;
+            loadQString(ar, text);
+            value = db::enumFromString<T>(text);
+        } else {
+            readValue(ar, value);
+        }
         variant.setValue(value); // only after a complete read
     };
 }

@@ -31,6 +31,7 @@ void registerSerializationTypes()
     catalogue_detail::registerCommonRecords2();
     catalogue_detail::registerCommonRecords3();
     catalogue_detail::registerCommonRecords4();
+    catalogue_detail::registerEntityRecords();
 #define ORVANE_ENUM_ROW(Name) registerEnumType<common::Name>("orvane::common::" #Name);
     ORVANE_COMMON_ENUM_TYPES(ORVANE_ENUM_ROW)
 #undef ORVANE_ENUM_ROW

@@ -164,6 +164,8 @@ void registerCommonRecords1();
 void registerCommonRecords2();
 void registerCommonRecords3();
 void registerCommonRecords4();
+// The complex types and nested enumerations of the entity library (registry/RegisterEntityRecords.cpp).
+void registerEntityRecords();
 } // namespace catalogue_detail
 
 } // namespace orvane::serialization

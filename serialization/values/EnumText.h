@@ -35,20 +35,21 @@ cereal::JSONInputArchive& loadEnumText(cereal::JSONInputArchive& ar, E& value)
     return ar;
 }
 
-// Entity enumerations travel as the entity library's text.
+// Entity enumerations travel as their integer values (no value names are known for them).
 template<class E, std::enable_if_t<isEntityEnum<E>, int> = 0>
-cereal::JSONOutputArchive& saveEntityEnumText(cereal::JSONOutputArchive& ar, const E& value)
+cereal::JSONOutputArchive& saveEntityEnumValue(cereal::JSONOutputArchive& ar, const E& value)
 {
-    saveQString(ar, db::toString(value));
+    ar.writeName();
+    ar.saveValue(static_cast<int>(value));
     return ar;
 }
 
 template<class E, std::enable_if_t<isEntityEnum<E>, int> = 0>
-cereal::JSONInputArchive& loadEntityEnumText(cereal::JSONInputArchive& ar, E& value)
+cereal::JSONInputArchive& loadEntityEnumValue(cereal::JSONInputArchive& ar, E& value)
 {
-    QString text;
-    loadQString(ar, text);
-    value = db::enumFromString<E>(text);
+    int number = 0;
+    ar.loadValue(number);
+    value = static_cast<E>(number);
     return ar;
 }
 

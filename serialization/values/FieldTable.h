@@ -5,6 +5,7 @@
 
 #include <experimental/optional>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ struct IsOptional<std::experimental::optional<T>> : std::true_type
 {
     using Value = T;
 };
+template<class T>
+struct IsOptional<std::optional<T>> : std::true_type
+{
+    using Value = T;
+};
 } // namespace field_detail
 
 // The field function of one member: acts at stage 1 only; an optional member is emptied at
@@ -66,7 +72,7 @@ FieldFunction<cereal::JSONInputArchive> inputField(T& member)
     return [target](cereal::JSONInputArchive& ar, const char* name, SerializationStage stage) {
         if constexpr (field_detail::IsOptional<T>::value) {
             if (stage == SerializationStage::Prepare)
-                *target = std::experimental::nullopt;
+                *target = T{};
             if (stage != SerializationStage::Process)
                 return;
             typename field_detail::IsOptional<T>::Value value{};

@@ -204,17 +204,9 @@ QList<T> readListElements(cereal::JSONInputArchive& ar)
     QList<T> list;
     for (cereal::size_type i = 0; i < size; ++i) {
         T element{};
-        if constexpr (value_traits::isEnum<T>) {
+        if constexpr (isProgramEnum<T>) {
             const std::string name = loadText(ar);
-            bool known = false;
-            if constexpr (isEntityEnum<T>) {
-                const QString text = QString::fromStdString(name);
-                known = db::isEnumName<T>(text);
-                element = db::enumFromString<T>(text);
-            } else {
-                known = sqnd::serialization::enumFromName(name, element);
-            }
-            if (!known) {
+            if (!sqnd::serialization::enumFromName(name, element)) {
                 warnDroppedEnumName(name, QMetaType::typeName(qMetaTypeId<T>()));
                 continue;
             }
@@ -297,7 +289,7 @@ void writeValue(cereal::JSONOutputArchive& ar, const T& value)
     } else if constexpr (isProgramEnum<T>) {
         saveEnumText(ar, value);
     } else if constexpr (isEntityEnum<T>) {
-        saveEntityEnumText(ar, value);
+        saveEntityEnumValue(ar, value);
     } else if constexpr (std::is_same_v<T, QStringList>) {
         ar.startNode();
         writeListElements<QString>(ar, value);
@@ -386,7 +378,7 @@ void readValue(cereal::JSONInputArchive& ar, T& value)
     } else if constexpr (isProgramEnum<T>) {
         loadEnumText(ar, value);
     } else if constexpr (isEntityEnum<T>) {
-        loadEntityEnumText(ar, value);
+        loadEntityEnumValue(ar, value);
     } else if constexpr (std::is_same_v<T, QStringList>) {
         ar.startNode();
         QStringList list = readListElements<QString>(ar);

@@ -260,12 +260,14 @@ TEST(GroupAReplyDecoding, EveryResultTypeFromItsReplyText)
         {"combined worktime, enum by name",
          reply<ga::CombinedWorktime>(R"({"code":0,"data":[{"first":"Accepted","second":{}}]})"),
          R"(0|<null>|{"data":[{"first":"Accepted","second":{}}]})"},
-        {"access level by name",
+        {"access level by number",
          reply<db::DepartmentAdministratorsRelationAccessLevel>(
-             R"({"code":0,"data":"DepartmentAdministratorsRelationAccessLevel2"})"),
-         R"(0|<null>|{"data":"DepartmentAdministratorsRelationAccessLevel2"})"},
+             R"({"code":0,"data":2})"),
+         R"(0|<null>|{"data":2})"},
         {"access level, null data", reply<db::DepartmentAdministratorsRelationAccessLevel>(R"({"code":0,"data":null})"),
-         "failure: rapidjson internal assertion failure: IsString()"},
+         "failure: rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
+        {"access level by a name", reply<db::DepartmentAdministratorsRelationAccessLevel>(R"({"code":0,"data":"Full"})"),
+         "failure: rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
         {"ImportError",
          reply<common::ImportError>(
              R"({"code":0,"data":{"toUpdate":2,"errors":[{"row":4,"column":1,"InvalidValue":"x"}],"toCreate":7,)"
@@ -286,15 +288,15 @@ TEST(GroupAReplyDecoding, EveryResultTypeFromItsReplyText)
         {"PrivilegeSet: first level of a privilege stays, department access read",
          reply<common::PrivilegeSet>(
              R"({"code":0,"data":{"administratorGroup":true,"privileges":[)"
-             R"({"key":{"privilege":"orvane::common::IUsersPage"},"value":"AdminPrivilegeAccessLevel2"},)"
-             R"({"value":"AdminPrivilegeAccessLevel1","key":{"privilege":"orvane::common::ICalendarPage"}},)"
-             R"({"key":{"privilege":"orvane::common::IUsersPage"},"value":"AdminPrivilegeAccessLevel0"}],)"
-             R"("departmentAccess":{"accessLevels":{"4":"DepartmentAdministratorsRelationAccessLevel1"},)"
+             R"({"key":{"privilege":"orvane::common::IUsersPage"},"value":2},)"
+             R"({"value":1,"key":{"privilege":"orvane::common::ICalendarPage"}},)"
+             R"({"key":{"privilege":"orvane::common::IUsersPage"},"value":0}],)"
+             R"("departmentAccess":{"accessLevels":{"4":1},)"
              R"("pageAccessLevelFull":"None|CalendarPage|BasicReportsPage","pageAccessLevelNoAccess":"None"}}})"),
          R"(0|<null>|{"data":{"privileges":[{"key":{"privilege":"orvane::common::ICalendarPage"},)"
-         R"("value":"AdminPrivilegeAccessLevel1"},{"key":{"privilege":"orvane::common::IUsersPage"},)"
-         R"("value":"AdminPrivilegeAccessLevel2"}],"administratorGroup":true,"departmentAccess":{"accessLevels":)"
-         R"({"4":"DepartmentAdministratorsRelationAccessLevel1"},"pageAccessLevelFull":"None|CalendarPage|BasicReportsPage",)"
+         R"("value":1},{"key":{"privilege":"orvane::common::IUsersPage"},)"
+         R"("value":2}],"administratorGroup":true,"departmentAccess":{"accessLevels":)"
+         R"({"4":1},"pageAccessLevelFull":"None|CalendarPage|BasicReportsPage",)"
          R"("pageAccessLevelNoAccess":"None"}}})"},
         {"PrivilegeSet without department access", reply<common::PrivilegeSet>(R"({"code":0,"data":{"privileges":[]}})"),
          R"(0|<null>|{"data":{"privileges":[],"administratorGroup":false}})"},
@@ -330,13 +332,13 @@ TEST(GroupAReplyDecoding, EveryResultTypeFromItsReplyText)
         {"data set and personal web configuration",
          reply<ga::DataSetAndPersonalWebConfig>(
              R"({"code":0,"data":{"first":{"polymorphic_id":0},"second":{"sessionTimeOut":30,)"
-             R"("calendarShareMode":"SharedCalendarOption1","bossCanSee":["AcceptedWorktimeValue2"],)"
+             R"("calendarShareMode":1,"bossCanSee":[2],)"
              R"("bossCanRegister":["LockMonth","Shift"]}}})"),
          "0|<null>|" + [] {
              common::PersonalWebConfigData config;
              config.sessionTimeOut_ = 30;
-             config.calendarShareMode_ = db::SharedCalendarOption::Value1;
-             config.bossCanSee_ = {db::AcceptedWorktimeValue::Value2};
+             config.calendarShareMode_ = static_cast<db::SharedCalendarOption>(1);
+             config.bossCanSee_ = {static_cast<db::AcceptedWorktimeValue>(2)};
              config.bossCanRegister_ = {common::BossWebCalendarTypes::LockMonth, common::BossWebCalendarTypes::Shift};
              return writtenData(ga::DataSetAndPersonalWebConfig(nullptr, config));
          }()},

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 #include <map>
@@ -343,7 +346,108 @@ std::map<std::string, CodedRow> codedRows()
     return rows;
 }
 
+// Entity enumeration members, also inside lists, sets and optional values, hold a value of theirs.
+template<class T>
+bool fillEntityEnum(T& value)
+{
+    using namespace orvane::serialization;
+    if constexpr (isEntityEnum<T>) {
+        value = static_cast<T>(3);
+        return true;
+    } else if constexpr (request_detail::IsOptional<T>::value) {
+        typename T::value_type inner{};
+        if (!fillEntityEnum(inner))
+            return false;
+        value = inner;
+        return true;
+    } else if constexpr (std::is_base_of_v<OmittedAtDefaultTag, T>) {
+        return fillEntityEnum(value.value);
+    } else if constexpr (value_traits::IsList<T>::value || value_traits::IsSet<T>::value) {
+        using Element = typename std::conditional_t<value_traits::IsList<T>::value, value_traits::IsList<T>,
+                                                    value_traits::IsSet<T>>::Element;
+        Element element{};
+        if (!fillEntityEnum(element))
+            return false;
+        value = {element};
+        return true;
+    } else {
+        return false;
+    }
+}
+
+// Whether the JSON value holds no text at any depth.
+bool holdsNoText(const QJsonValue& value)
+{
+    if (value.isString())
+        return false;
+    if (value.isArray()) {
+        for (const QJsonValue& element : value.toArray()) {
+            if (!holdsNoText(element))
+                return false;
+        }
+    }
+    if (value.isObject()) {
+        for (const QJsonValue& member : value.toObject()) {
+            if (!holdsNoText(member))
+                return false;
+        }
+    }
+    return true;
+}
+
+template<class Request>
+void checkEntityEnumMembers(std::vector<std::string>& members)
+{
+    Request request{};
+    std::vector<std::string> names;
+    request.forEachMember([&names](const char* name, auto& value) {
+        if (fillEntityEnum(value))
+            names.push_back(name);
+    });
+    if (names.empty())
+        return;
+    const QJsonObject body = QJsonDocument::fromJson(encode(request).toUtf8()).object();
+    for (const std::string& name : names) {
+        const QJsonValue value = body.value(QString::fromStdString(name));
+        const std::string where = std::string(Request::methodName) + " " + name;
+        EXPECT_FALSE(value.isUndefined()) << where;
+        EXPECT_TRUE(holdsNoText(value)) << where << ": " << QJsonDocument(QJsonObject{{"v", value}}).toJson().toStdString();
+        members.push_back(where);
+    }
+}
+
+#define GA_TEST_ENUM_ROW(Service, method, ...) checkEntityEnumMembers<ns::method>(members);
+#define GA_TEST_ENUM_EMPTY(Service, method)
+
 } // namespace grouparows
+
+// Entity enumerations travel as numbers: no request member holding one sends a text.
+TEST(GroupARequestRows, EntityEnumerationMembersAreSentAsNumbers)
+{
+    using namespace grouparows;
+    std::vector<std::string> members;
+    {
+        namespace ns = accesscontrol;
+        ORVANE_GA_ACCESS_CONTROL_ROWS(GA_TEST_ENUM_ROW, GA_TEST_ENUM_EMPTY)
+    }
+    {
+        namespace ns = authentication;
+        ORVANE_GA_AUTHENTICATION_ROWS(GA_TEST_ENUM_ROW, GA_TEST_ENUM_EMPTY)
+    }
+    {
+        namespace ns = additional;
+        ORVANE_GA_ADDITIONAL_ROWS(GA_TEST_ENUM_ROW, GA_TEST_ENUM_EMPTY)
+    }
+    {
+        namespace ns = advancedcontrol;
+        ORVANE_GA_ADVANCED_CONTROL_ROWS(GA_TEST_ENUM_ROW, GA_TEST_ENUM_EMPTY)
+    }
+    {
+        namespace ns = attendance;
+        ORVANE_GA_ATTENDANCE_ROWS(GA_TEST_ENUM_ROW, GA_TEST_ENUM_EMPTY)
+    }
+    EXPECT_EQ(members.size(), 6u);
+}
 
 // Each coded row sends exactly the members of its method, in order: the required ones on a minimal
 // call, all of them once every optional argument holds a value.

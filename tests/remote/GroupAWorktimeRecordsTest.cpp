@@ -96,22 +96,22 @@ TEST(PersonalWebConfigRequest, WrittenAsTheRecordAndReadBackEqual)
     auto& config = request.data;
     config.arrivalEditable_ = true;
     config.editableActivityCodes_ = {4};
-    config.employeeCanSee_ = {db::AcceptedWorktimeValue::Value1};
-    config.calendarShareMode_ = db::SharedCalendarOption::Value2;
-    config.displayedIndicators_ = db::WorktimeWebConfigDisplayedIndicators::Value3;
+    config.employeeCanSee_ = {static_cast<db::AcceptedWorktimeValue>(1)};
+    config.calendarShareMode_ = static_cast<db::SharedCalendarOption>(2);
+    config.displayedIndicators_ = static_cast<db::WorktimeWebConfigDisplayedIndicators>(3);
     config.bossCanRegister_ = {common::BossWebCalendarTypes::RestDay};
     config.overtimeThreshold_ = -15;
-    config.webRequestOptions_ = db::WebRequestOptions::Value3;
+    config.webRequestOptions_ = static_cast<db::WebRequestOptions>(3);
     config.sessionTimeOut_ = 20;
-    config.allowedSpecialLoginMethods_ = db::WebSpecialLoginMethods::Value1;
+    config.allowedSpecialLoginMethods_ = static_cast<db::WebSpecialLoginMethods>(1);
     const QString body = encode(request);
     EXPECT_EQ(body.toStdString(),
               "{\n    \"data\": {\n        \"arrivalEditable\": true,\n        \"leaveEditable\": false,\n"
               "        \"editableActivityCodes\": [\n            4\n        ],\n"
-              "        \"employeeCanSee\": [\n            \"AcceptedWorktimeValue1\"\n        ],\n"
-              "        \"bossCanSee\": [],\n        \"calendarShareMode\": \"SharedCalendarOption2\",\n"
+              "        \"employeeCanSee\": [\n            1\n        ],\n"
+              "        \"bossCanSee\": [],\n        \"calendarShareMode\": 2,\n"
               "        \"isWorkshiftInfoShared\": false,\n"
-              "        \"displayedIndicators\": \"WorktimeWebConfigDisplayedIndicators3\",\n"
+              "        \"displayedIndicators\": 3,\n"
               "        \"assignableDayOffTypes\": [],\n        \"requestableDayOffTypes\": [],\n"
               "        \"bossCanRegister\": [\n            \"RestDay\"\n        ],\n"
               "        \"canDownloadAttendanceSheet\": false,\n        \"bossCanDownloadAttendanceSheet\": false,\n"
@@ -119,9 +119,9 @@ TEST(PersonalWebConfigRequest, WrittenAsTheRecordAndReadBackEqual)
               "        \"unaccountedThreshold\": 0,\n        \"overtimeContinousThreshold\": 0,\n"
               "        \"unaccountedContinousThreshold\": 0,\n        \"employeesCanSeeBoss\": false,\n"
               "        \"bossCanSeeOtherBosses\": false,\n        \"onlyCurrentCustomActivities\": false,\n"
-              "        \"overtimeSchedulingMethods\": \"OvertimeSchedulingMethods0\",\n"
-              "        \"webRequestOptions\": \"WebRequestOptions3\",\n        \"sessionTimeOut\": 20,\n"
-              "        \"allowedSpecialLoginMethods\": \"WebSpecialLoginMethods1\"\n    },\n    \"context\": \"\"\n}");
+              "        \"overtimeSchedulingMethods\": 0,\n"
+              "        \"webRequestOptions\": 3,\n        \"sessionTimeOut\": 20,\n"
+              "        \"allowedSpecialLoginMethods\": 1\n    },\n    \"context\": \"\"\n}");
 
     sqnd::serialization::JsonInput input(body.toUtf8());
     common::PersonalWebConfigData back;

@@ -145,14 +145,14 @@ TEST(PushMessageReading, PrivilegeSetPayload)
     const auto message = remote::readPushPayload<common::PrivilegeSet>(
         QStringLiteral(R"({"callback":{"signalName":"s","typeInfo":"common::PrivilegeSet","params":{)"
                        R"("administratorGroup":true,"privileges":[{"key":{"privilege":"orvane::common::IUsersPage"},)"
-                       R"("value":"AdminPrivilegeAccessLevel2"}]}}})"),
+                       R"("value":2}]}}})"),
         QStringLiteral("callback"), QStringLiteral("AuthenticationService"));
     ASSERT_TRUE(message);
     EXPECT_TRUE(message->params.administratorGroup_);
     EXPECT_FALSE(message->params.departmentAccess_);
     ASSERT_EQ(message->params.privileges_.size(), 1);
     EXPECT_EQ(message->params.privileges_.firstKey().getName(), QStringLiteral("orvane::common::IUsersPage"));
-    EXPECT_EQ(message->params.privileges_.first(), db::AdminPrivilegeAccessLevel::Value2);
+    EXPECT_EQ(message->params.privileges_.first(), static_cast<db::AdminPrivilegeAccessLevel>(2));
 }
 
 // A payload of the wrong form is dropped with the service's critical line; nothing reaches a handler.

@@ -1,7 +1,7 @@
 #include "tests/serialization/SerializationTestSupport.h"
 
 #include "libs/common/DeviceEnums.h"
-#include "libs/entity/UserGender.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/values/FieldTable.h"
 
 #include <QList>
@@ -39,7 +39,7 @@ struct FieldTableTestRecord
     std::experimental::optional<int> balance_;
     std::experimental::optional<FieldTableTestItem> extra_;
     common::SMTPSSLTolerance tolerance_ = common::SMTPSSLTolerance::Strict;
-    db::UserGender gender_ = db::UserGender::Unknown;
+    db::UserGender gender_ = static_cast<db::UserGender>(0);
     FieldTableTestItem item_;
     QList<FieldTableTestItem> items_;
     QMap<int, FieldTableTestItem> byId_;
@@ -82,14 +82,14 @@ TEST(FieldTables, WriteEveryMemberInTableOrder)
     record.sequence_ = 65535;
     record.balance_ = 0;
     record.tolerance_ = common::SMTPSSLTolerance::IgnoreAllErrors;
-    record.gender_ = db::UserGender::Female;
+    record.gender_ = static_cast<db::UserGender>(2);
     record.item_ = {1, "one"};
     record.items_ = {{2, "two"}};
     record.byId_ = {{10, {3, "x"}}, {-2, {4, "y"}}};
     record.metaData_ = {{"k", QVariant(true)}};
     record.validTo = "v";
     EXPECT_EQ(writeRecord(record),
-              R"({"r":{"count":3,"sequence":65535,"balance":0,"tolerance":"IgnoreAllErrors","gender":"Female",)"
+              R"({"r":{"count":3,"sequence":65535,"balance":0,"tolerance":"IgnoreAllErrors","gender":2,)"
               R"("item":{"index":1,"label":"one"},"items":[{"index":2,"label":"two"}],)"
               R"("byId":{"-2":{"index":4,"label":"y"},"10":{"index":3,"label":"x"}},)"
               R"("metaData":{"k":{"type":"bool","value":true}},"validTo":"v"}})");
@@ -110,7 +110,7 @@ TEST(FieldTables, ReadMembersInDocumentOrderSkippingUnknownOnes)
 
     const auto record = readRecord(
         R"({"validTo":"x","Count":1,"count_":2,"unknown":{"deep":[1,{"a":null}]},"tolerance":"strict",)"
-        R"("items":[{"label":"n"},{"index":7}],"sequence":1,"count":5,"count":6,"item":[1,2],"gender":"Male"})",
+        R"("items":[{"label":"n"},{"index":7}],"sequence":1,"count":5,"count":6,"item":[1,2],"gender":1})",
         before);
     EXPECT_EQ(record.validTo, "x");
     EXPECT_EQ(record.count_, 6);                    // the later of two occurrences; case and underscore matter
@@ -119,7 +119,7 @@ TEST(FieldTables, ReadMembersInDocumentOrderSkippingUnknownOnes)
     EXPECT_EQ(record.tolerance_, common::SMTPSSLTolerance::AllowSelfSigned); // unknown name keeps the value
     EXPECT_EQ(record.items_, (QList<FieldTableTestItem>{{0, "n"}, {7, ""}})); // fresh elements
     EXPECT_EQ(record.sequence_, 1);
-    EXPECT_EQ(record.gender_, db::UserGender::Male);
+    EXPECT_EQ(record.gender_, static_cast<db::UserGender>(1));
 
     // {} leaves everything but the optionals; an array where the record stands reads nothing.
     EXPECT_EQ(readRecord("{}", before).count_, 9);
@@ -143,7 +143,8 @@ TEST(FieldTables, FailuresStopTheReadAndKeepWhatWasRead)
         {R"({"count":1,"item":"x"})", "rapidjson internal assertion failure: IsObject()"},
         {R"({"count":1,"items":{}})", "rapidjson internal assertion failure: IsArray()"},
         {R"({"count":1,"byId":{"one":{}}})", "Invalid map key: one"},
-        {R"({"count":1,"gender":null})", "rapidjson internal assertion failure: IsString()"},
+        {R"({"count":1,"gender":null})", "rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
+        {R"({"count":1,"gender":"Male"})", "rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
     };
     for (const auto& c : cases) {
         FieldTableTestRecord record;

@@ -106,7 +106,7 @@ TEST_F(RecordEdgeCases, ValuesOfTheWrongKindFailTheRead)
     };
     const Case cases[] = {
         {"ActivityIntervalsBase", R"({"warnings":["a"]})", "rapidjson internal assertion failure: IsString()"},
-        {"DetailedActivityBase", R"({"activityCategory":3})", "rapidjson internal assertion failure: IsString()"},
+        {"DetailedActivityBase", R"({"activityCategory":"3"})", "rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
         {"FirmwareInfo", R"({"capabilities":{"a":1}})", "rapidjson internal assertion failure: IsArray()"},
         {"ACUUploadStatus", R"({"warnings":"w"})", "rapidjson internal assertion failure: IsObject()"},
         {"LoadedPlugin", R"({"buildNumber":12})", "rapidjson internal assertion failure: IsString()"},

@@ -7,8 +7,8 @@
 // sample value in the record's JSON form. A default record writes the members not marked
 // optional; a record read from the samples writes them all back unchanged.
 //
-// Sample tokens: "@Name" stands for the filled object of record Name, "%Name" for the name of a
-// value of entity enumeration Name, "@@DataSet" for a data set behind a pointer.
+// Sample tokens: "@Name" stands for the filled object of record Name, "%Name" for a value of entity
+// enumeration Name (a number), "@@DataSet" for a data set behind a pointer.
 namespace orvane::test {
 
 struct RecordFieldRow
@@ -187,7 +187,7 @@ inline const std::vector<RecordRow>& recordRows()
       {"nexonQuotationMarks", "true"},
       {"nexonGenerateFutureData", "true"},
       {"dayOffTypeIds", "[110,111]"},
-      {"dayOffStatuses", R"(["Accepted","Withdrawn"])"},
+      {"dayOffStatuses", "[2,4]"},
       {"dayOffSummaryUniteLines", "true"},
       {"periodId", "112"},
       {"profileId", "113"},

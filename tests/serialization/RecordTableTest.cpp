@@ -146,3 +146,26 @@ TEST_F(RecordTable, RegistryFilesEveryRecordUnderItsFullName)
         EXPECT_STREQ(QMetaType::typeName(QMetaType::type(key.c_str())), key.c_str());
     }
 }
+
+// Entity enumerations travel as numbers: no record member holding one writes a text, neither at
+// its default nor with a value.
+TEST_F(RecordTable, EntityEnumerationMembersAreNumbers)
+{
+    int members = 0;
+    for (const RecordRow& row : recordRows()) {
+        RecordObject record(row.type);
+        const RecordMembers written = splitMembers(record.write());
+        for (const RecordFieldRow& field : row.fields) {
+            const std::string sample = field.sample;
+            if (sample.find('%') == std::string::npos)
+                continue;
+            ++members;
+            for (const auto& member : written) {
+                if (member.first == field.name)
+                    EXPECT_EQ(member.second.find('"'), std::string::npos) << row.type << " " << member.second;
+            }
+            EXPECT_EQ(expandSample(sample).find('"'), std::string::npos) << row.type << " " << field.name;
+        }
+    }
+    EXPECT_EQ(members, 13);
+}

@@ -2,7 +2,7 @@
 
 #include "libs/serialization/DTOSerializers.h"
 #include "libs/serialization/EnumNameTable.h"
-#include "serialization/records/RecordEntityEnums.h"
+#include "libs/entity/EntityEnums.h"
 #include "tests/serialization/RecordTableRows.h"
 #include "tests/serialization/SerializationTestSupport.h"
 
@@ -86,13 +86,6 @@ inline const RecordRow& recordRow(const std::string& type)
     throw std::runtime_error("no record row for " + type);
 }
 
-template<class E>
-std::string lastEntityEnumName()
-{
-    const auto& rows = sqnd::serialization::EnumNames<E>::rows;
-    return std::end(rows)[-1].name;
-}
-
 // A data set with a token and nothing in it, behind a pointer of the exact type.
 inline std::string dataSetSample()
 {
@@ -100,6 +93,9 @@ inline std::string dataSetSample()
 }
 
 inline std::string expandSample(const std::string& sample);
+
+// The sample of every entity enumeration member: a value travels as its number.
+inline const std::string entityEnumSample = "3";
 
 // The object of a record whose every member holds its sample.
 inline std::string filledObject(const std::string& type)
@@ -112,16 +108,6 @@ inline std::string filledObject(const std::string& type)
 
 inline std::string expandSample(const std::string& sample)
 {
-    static const std::map<std::string, std::string (*)()> entityEnums = {
-        {"ACUAcuType", &lastEntityEnumName<db::ACUAcuType>},
-        {"ActivityCategory", &lastEntityEnumName<db::ActivityCategory>},
-        {"CustomActivityKind", &lastEntityEnumName<db::CustomActivityKind>},
-        {"ShiftDetectionMethods", &lastEntityEnumName<db::ShiftDetectionMethods>},
-        {"WorktimeCorrectionKind", &lastEntityEnumName<db::WorktimeCorrectionKind>},
-        {"WorktimeProblemSeverities", &lastEntityEnumName<db::WorktimeProblemSeverities>},
-        {"WorktimeProblems", &lastEntityEnumName<db::WorktimeProblems>},
-        {"WorktimeTerminalTerminalType", &lastEntityEnumName<db::WorktimeTerminalTerminalType>},
-    };
     std::string out;
     for (std::size_t i = 0; i < sample.size();) {
         const bool record = sample[i] == '@';
@@ -139,7 +125,7 @@ inline std::string expandSample(const std::string& sample)
         else if (record)
             out += filledObject(name);
         else
-            out += '"' + entityEnums.at(name)() + '"';
+            out += entityEnumSample;
         i = end;
     }
     return out;

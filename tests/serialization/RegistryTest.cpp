@@ -2,6 +2,7 @@
 
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/ReportEnums.h"
+#include "libs/entity/ComplexTypes.h"
 #include "libs/serialization/DTOSerializers.h"
 #include "libs/serialization/EnumSerializers.h"
 #include "serialization/registry/TypeCatalogue.h"
@@ -107,6 +108,10 @@ TEST_F(SerializerRegistry, HoldsEveryCatalogueRowInAllFourMapsOfOneRegistry)
 #define ORVANE_TEST_RECORD_KEY(Name) records.insert("orvane::common::" #Name);
     ORVANE_COMMON_RECORD_TYPES(ORVANE_TEST_RECORD_KEY)
 #undef ORVANE_TEST_RECORD_KEY
+#define ORVANE_TEST_ENTITY_KEY(Name, ...) records.insert("orvane::db::" #Name);
+    ORVANE_DB_COMPLEX_RECORDS(ORVANE_TEST_ENTITY_KEY)
+    ORVANE_DB_COMPLEX_ENUMS(ORVANE_TEST_ENTITY_KEY)
+#undef ORVANE_TEST_ENTITY_KEY
 #define ORVANE_TEST_ENUM_KEY(Name) enums.insert("orvane::common::" #Name);
     ORVANE_COMMON_ENUM_TYPES(ORVANE_TEST_ENUM_KEY)
 #undef ORVANE_TEST_ENUM_KEY

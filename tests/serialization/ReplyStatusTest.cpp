@@ -46,17 +46,25 @@ TEST(ReplyStatus, UndecodableRepliesThrow)
         {R"({"code": 3.5})", "rapidjson internal assertion failure: data_.f.flags & kIntFlag"},
         {R"({"code": 1, "message": null})", "rapidjson internal assertion failure: IsString()"},
         {"{\"code\": 0, \"data\": " + nested + "}", "JSON nesting deeper than 64 levels"},
-        // Numbers the parser's full-precision conversion would read out of bounds (found by fuzzing).
-        {"{\"code\": 0, \"x\": 55555555555555556." + std::string(900, '0') + "55555E-589}",
-         "JSON number out of range: 55555555555555556.0000000000000000000000"},
-        {"{\"code\": 0, \"x\": 1" + std::string(60, '0') + "e308}",
-         "JSON number out of range: 1000000000000000000000000000000000000000"},
-        {R"({"code": 0, "x": 1e-302})", "JSON number out of range: 1e-302"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(thrownMessage([&] { loadReplyStatus(QString::fromStdString(c.reply)); }), c.message) << c.reply;
-    // Ordinary numbers at the edges of the double range are read.
-    EXPECT_EQ(loadReplyStatus(R"({"code": 2, "x": [1.7976931348623157e308, -2.2250738585072014e-300, 0.000, 12345678901234567890123]})").code, 2);
+    // Numbers at the edges of the double range are read, also those on which the parser's
+    // full-precision conversion reads out of bounds (the first crashed every reader).
+    const std::string edgeNumbers[] = {
+        "128.74836467836484838364836483643636483648e-336",
+        "55555555555555556." + std::string(900, '0') + "55555E-589",
+        "1e-302",
+        "1" + std::string(60, '0') + "e308",
+        "4.9e-324",
+        "1.7976931348623157e308",
+        "-2.2250738585072014e-300",
+        "0.000",
+        "12345678901234567890123",
+        "0." + std::string(400, '0') + "1",
+    };
+    for (const auto& number : edgeNumbers)
+        EXPECT_EQ(loadReplyStatus(QString::fromStdString("{\"code\": 2, \"x\": " + number + "}")).code, 2) << number;
     // 64 levels are still read.
     EXPECT_EQ(loadReplyStatus(QString::fromStdString("{\"code\": 4, \"d\": " + std::string(63, '[') + std::string(63, ']') + "}")).code, 4);
 }

@@ -2,7 +2,7 @@
 
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/ReportEnums.h"
-#include "libs/entity/AttendanceRequestStatus.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/values/ValueIO.h"
 #include "tests/support/LogCapture.h"
 
@@ -93,6 +93,9 @@ TEST(ValueForms, WrongJsonKindsFailWithTheArchiveTexts)
 TEST(ValueForms, ScalarsReadAndWrite)
 {
     EXPECT_EQ(readMember<double>("5"), 5.0);
+    // Below the smallest denormal: zero, without reading outside the parser's tables.
+    EXPECT_EQ(readMember<double>("128.74836467836484838364836483643636483648e-336"), 0.0);
+    EXPECT_EQ(readMember<double>("0.30000000000000004"), 0.30000000000000004);
     EXPECT_EQ(readMember<unsigned short>("65535"), 65535);
     EXPECT_EQ(writeMember<unsigned short>(65535), R"({"v":65535})");
     EXPECT_EQ(readMember<qlonglong>("-9000000000"), -9000000000LL);
@@ -150,19 +153,18 @@ TEST(ValueForms, ListsAreArraysReadIntoFreshElements)
     EXPECT_EQ(readMember<QSet<QString>>(R"(["a", "b", "a"])"), (QSet<QString>{"a", "b"}));
 
     using db::AttendanceRequestStatus;
-    const QList<AttendanceRequestStatus> statuses{AttendanceRequestStatus::Pending, AttendanceRequestStatus::Pending};
-    EXPECT_EQ(writeMember(statuses), R"({"v":["Pending","Pending"]})");
-    EXPECT_EQ(readMember<QList<AttendanceRequestStatus>>(R"(["Pending","Pending"])"), statuses);
+    const QList<AttendanceRequestStatus> statuses{static_cast<AttendanceRequestStatus>(1), static_cast<AttendanceRequestStatus>(1)};
+    // Entity enumerations are numbers; a text names no value of theirs.
+    EXPECT_EQ(writeMember(statuses), R"({"v":[1,1]})");
+    EXPECT_EQ(readMember<QList<AttendanceRequestStatus>>("[1,1]"), statuses);
+    EXPECT_EQ(thrownMessage([] { readMember<QList<AttendanceRequestStatus>>(R"([1,"Pending"])"); }),
+              "rapidjson internal assertion failure: data_.f.flags & kIntFlag");
 }
 
 TEST(ValueForms, UnknownEnumerationNamesAreDroppedFromListsWithAWarning)
 {
     test::LogCapture log;
-    using db::AttendanceRequestStatus;
-    EXPECT_EQ(readMember<QList<AttendanceRequestStatus>>(R"(["Rejected","Bogus","Pending"])"),
-              (QList<AttendanceRequestStatus>{AttendanceRequestStatus::Rejected, AttendanceRequestStatus::Pending}));
     EXPECT_EQ(readMember<QList<common::ReportLevel>>(R"(["raw","Raw"])"), QList<common::ReportLevel>{common::ReportLevel::Raw});
-    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Dropped unknown name Bogus from a list of orvane::db::AttendanceRequestStatus")));
     EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Dropped unknown name raw from a list of orvane::common::ReportLevel")));
 }
 

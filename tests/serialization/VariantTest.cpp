@@ -2,7 +2,7 @@
 
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/ReportEnums.h"
-#include "libs/entity/UserGender.h"
+#include "libs/entity/EntityEnums.h"
 #include "libs/serialization/DTOSerializers.h"
 #include "libs/serialization/EnumSerializers.h"
 #include "serialization/registry/EnumTextConverters.h"
@@ -12,6 +12,10 @@
 #include <QDate>
 #include <QUuid>
 #include <QVariant>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -106,8 +110,8 @@ TEST_F(TypedVariants, WrittenForms)
               R"({"v":{"type":"orvane::common::WorktimeDataFormat","value":"None|Intervals|Balance"}})");
     EXPECT_EQ(write(QVariant::fromValue(common::InitialClientData{"<xml/>"})),
               R"({"v":{"type":"orvane::common::InitialClientData","value":{"latestSchemaXml":"<xml/>"}}})");
-    EXPECT_EQ(write(QVariant::fromValue(db::UserGender::Female)),
-              R"({"v":{"type":"orvane::db::UserGender","value":"Female"}})");
+    EXPECT_EQ(write(QVariant::fromValue(static_cast<db::UserGender>(2))),
+              R"({"v":{"type":"orvane::db::UserGender","value":"2"}})");
 }
 
 TEST_F(TypedVariants, ReadingRules)
@@ -132,7 +136,9 @@ TEST_F(TypedVariants, ReadingRules)
          QVariant::fromValue(common::ReportDebugLevel::None)},  // the reader starts from 0
         {R"({"type":"orvane::common::WorktimeDataFormat","value":"None|Balance"})",
          QVariant::fromValue(common::WorktimeDataFormat::Balance)},
-        {R"({"type":"orvane::db::UserGender","value":"Male"})", QVariant::fromValue(db::UserGender::Male)},
+        {R"({"type":"orvane::db::UserGender","value":"1"})", QVariant::fromValue(static_cast<db::UserGender>(1))},
+        {R"({"type":"orvane::db::DoorReaderRelationDirection","value":"-1"})",
+         QVariant::fromValue(static_cast<db::DoorReaderRelationDirection>(-1))},
         {R"({"type":"orvane::common::InitialClientData","value":{"other":[1],"latestSchemaXml":"s"}})",
          QVariant::fromValue(common::InitialClientData{"s"})},
     };
@@ -185,20 +191,88 @@ TEST_F(TypedVariants, EntityEnumerationShortNames)
         EXPECT_EQ(entityEnumShortName(QString::fromLatin1(name)), QStringLiteral("UserGender")) << name;
 }
 
-TEST_F(TypedVariants, EnumerationTextConverters)
+namespace variant_tests {
+
+// Converts the value 5 of every enumeration to its text and back under its own key; the variant read
+// back holds E, whatever it held before.
+template<class E>
+void expectRoundTrip(int key)
 {
-    EXPECT_EQ(enumValueToString(db::EnumType::UserGender, QVariant::fromValue(db::UserGender::Female)), "Female");
+    const auto type = static_cast<db::EnumType>(key);
+    const QString text = enumValueToString(type, QVariant::fromValue(static_cast<E>(5)));
+    EXPECT_EQ(text, QStringLiteral("5")) << key;
     QVariant variant(QStringLiteral("was text"));
-    enumValueFromString(db::EnumType::UserGender, variant, QStringLiteral("Male"));
-    EXPECT_EQ(variant.userType(), qMetaTypeId<db::UserGender>());
-    EXPECT_EQ(variant.value<db::UserGender>(), db::UserGender::Male);
+    enumValueFromString(type, variant, text);
+    EXPECT_EQ(variant.userType(), qMetaTypeId<E>()) << key;
+    EXPECT_EQ(variant.value<E>(), static_cast<E>(5)) << key;
+}
+
+void expectEveryRoundTrip()
+{
+#define VARIANT_TEST_ROUND_TRIP(Name, number) expectRoundTrip<db::Name>(number);
+    ORVANE_DB_ENUM_TYPES(VARIANT_TEST_ROUND_TRIP)
+#undef VARIANT_TEST_ROUND_TRIP
+}
+
+} // namespace variant_tests
+
+TEST_F(TypedVariants, EnumerationTextConvertersServeEveryEntityEnumeration)
+{
+    variant_tests::expectEveryRoundTrip();
+    EXPECT_EQ(enumTextConverterCount(), 159u);
+
+    EXPECT_EQ(enumValueToString(db::EnumType::ACUAcuType, QVariant::fromValue(static_cast<db::ACUAcuType>(3))), "3");
+    QVariant variant;
+    enumValueFromString(static_cast<db::EnumType>(62), variant, QStringLiteral("-1"));
+    EXPECT_EQ(variant.value<db::ACUAcuType>(), static_cast<db::ACUAcuType>(-1));
     EXPECT_EQ(thrownMessage([] { enumValueToString(db::EnumType::UserGender, QVariant(QDate(2020, 1, 1))); }),
               "Tried to serialize QVariant with not supported type: QDate");
-    for (int key : {0, 9, 196}) {
+    for (const char* text : {"Male", "", " 1", "1.5", "+1", "99999999999"}) {
         QVariant target;
-        EXPECT_EQ(thrownMessage([&] { enumValueFromString(static_cast<db::EnumType>(key), target, "x"); }),
+        EXPECT_EQ(thrownMessage([&] { enumValueFromString(db::EnumType::UserGender, target, text); }),
+                  std::string("Not a value of orvane::db::UserGender: ") + text);
+        EXPECT_FALSE(target.isValid()) << text;
+    }
+    for (int key : {0, 9, 196, 0, 9, 196}) {
+        QVariant target;
+        EXPECT_EQ(thrownMessage([&] { enumValueFromString(static_cast<db::EnumType>(key), target, "1"); }),
                   "Tried to deserialize QVariant with not supported type: " + std::to_string(key));
         EXPECT_FALSE(hasEnumTextConverter(static_cast<db::EnumType>(key)));
     }
-    EXPECT_EQ(enumTextConverterCount(), 2u);
+    EXPECT_EQ(enumTextConverterCount(), 159u);
+}
+
+// Threads that make the first conversions of the process together all find the full tables.
+TEST_F(TypedVariants, EnumerationTextConvertersFillOnceUnderConcurrentFirstUse)
+{
+    constexpr int threadCount = 8;
+    std::atomic<int> ready{0};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < threadCount; ++i) {
+        threads.emplace_back([&] {
+            ++ready;
+            while (ready.load() < threadCount) {
+            }
+            try {
+#define VARIANT_TEST_CONVERT(Name, number)                                                                    \
+    {                                                                                                      \
+        QVariant value;                                                                                    \
+        enumValueFromString(static_cast<db::EnumType>(number), value,                                      \
+                            enumValueToString(static_cast<db::EnumType>(number),                           \
+                                              QVariant::fromValue(static_cast<db::Name>(number))));        \
+        if (value.value<db::Name>() != static_cast<db::Name>(number))                                      \
+            ++failures;                                                                                    \
+    }
+                ORVANE_DB_ENUM_TYPES(VARIANT_TEST_CONVERT)
+#undef VARIANT_TEST_CONVERT
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(enumTextConverterCount(), 159u);
 }

@@ -85,7 +85,7 @@ TEST_F(EntityDataSetJsonTest, MixedDataSetRoundTripsUnchanged)
     user->setId(12);
     user->setDisplayName(QStringLiteral("Ada"));
     user->setIsGuest(true);
-    user->setGender(db::UserGender::Female);
+    user->setGender(static_cast<db::UserGender>(2));
     user->setValidTo(QDateTime(QDate(2030, 5, 1), QTime(12, 0), Qt::UTC));
     auto other = std::make_shared<db::User>();
     other->setId(13);
@@ -136,7 +136,7 @@ TEST_F(EntityDataSetJsonTest, MixedDataSetRoundTripsUnchanged)
     }
     const auto readUser = std::dynamic_pointer_cast<db::User>(readEntities.value(qMakePair(63, 12)));
     ASSERT_NE(readUser, nullptr);
-    EXPECT_EQ(readUser->getGender(), db::UserGender::Female);
+    EXPECT_EQ(readUser->getGender(), static_cast<db::UserGender>(2));
     EXPECT_EQ(readUser->getValidTo(), user->getValidTo());
 
     ASSERT_EQ(read.getRelations().keys(), dataSet.getRelations().keys());

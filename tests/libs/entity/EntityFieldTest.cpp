@@ -18,11 +18,11 @@ TEST(EntityFieldTest, TypedAccessorsAndFieldStoreAgree)
     user.setDisplayName(QStringLiteral("Ada Lovelace"));
     user.setIsGuest(true);
     user.setBirthDay(QDate(1815, 12, 10));
-    user.setGender(UserGender::Female);
+    user.setGender(static_cast<UserGender>(2));
     EXPECT_EQ(user.fieldStore().getField(User::DisplayName.getFieldName()), QVariant(QStringLiteral("Ada Lovelace")));
     EXPECT_EQ(user.fieldStore().getField(QStringLiteral("IsGuest")), QVariant(true));
     EXPECT_EQ(user.fieldStore().getField(QStringLiteral("BirthDay")).toDate(), QDate(1815, 12, 10));
-    EXPECT_EQ(user.fieldStore().getField(QStringLiteral("Gender")).value<UserGender>(), UserGender::Female);
+    EXPECT_EQ(user.fieldStore().getField(QStringLiteral("Gender")).value<UserGender>(), static_cast<UserGender>(2));
 
     // Written by name (as in-place editors do), read typed.
     WorktimeShift shift;

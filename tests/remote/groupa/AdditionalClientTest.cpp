@@ -82,11 +82,11 @@ TEST_F(AdditionalClientTest, EveryMethodReachesItsPathAndDeliversItsResult)
         {"getDataForEmailLogPage with rules and one state",
          [](IAuthenticationService&, IAdditionalAPIService& a, ResultProbe& p) {
              return probed(a.getDataForEmailLogPage(true, additionalContext(), QDateTime(), QDateTime(), {1, 2}, {},
-                                                    {AutomatedReportLogEntryStatus::Value1}),
+                                                    {static_cast<AutomatedReportLogEntryStatus>(1)}),
                            p, [](const orvane::common::EmailLogPageData& data) { return showIds(data.second); });
          },
          "AdditionalAPIService/getDataForEmailLogPage",
-         R"({"filterOnly":true,"context":"","reportRuleIds":[1,2],"statuses":["AutomatedReportLogEntryStatus1"]})",
+         R"({"filterOnly":true,"context":"","reportRuleIds":[1,2],"statuses":[1]})",
          QJsonObject{{"first", nullDataSet}, {"second", QJsonArray()}}, ""},
         {"removeSnapshots with an empty list",
          [](IAuthenticationService&, IAdditionalAPIService& a, ResultProbe& p) { return probed(a.removeSnapshots({}), p); },

@@ -96,11 +96,11 @@ std::vector<Case> everyMethod()
             r.routeIds = {1};
             r.guardUserIds = {2, 3};
             r.guardGroupIds = {4};
-            r.statusFilter = {db::PatrolRouteTraversalStatus::Value2, db::PatrolRouteTraversalStatus::Value0};
+            r.statusFilter = {static_cast<db::PatrolRouteTraversalStatus>(2), static_cast<db::PatrolRouteTraversalStatus>(0)};
         }),
         traversals, [](S& s) {
-            const QList<db::PatrolRouteTraversalStatus> statuses{db::PatrolRouteTraversalStatus::Value2,
-                                                                 db::PatrolRouteTraversalStatus::Value0};
+            const QList<db::PatrolRouteTraversalStatus> statuses{static_cast<db::PatrolRouteTraversalStatus>(2),
+                                                                 static_cast<db::PatrolRouteTraversalStatus>(0)};
             return s.getPatrolTraversalData(from, to, {1}, {2, 3}, {4}, statuses, context());
         }));
     cases.push_back(withoutResult<S>("listenTraversalUpdates",
