@@ -1,8 +1,7 @@
 #pragma once
 
 #include "libs/common/ICloneable.h"
-#include "libs/entity/EvacuationUserRelationStatus.h"
-#include "libs/entity/UserLastLocationEffectiveLocation.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/values/FieldTable.h"
 
 #include <QDateTime>

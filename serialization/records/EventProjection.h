@@ -2,9 +2,7 @@
 
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/ICloneable.h"
-#include "libs/entity/CardTypeFunction.h"
-#include "libs/entity/EventRecordingsState.h"
-#include "libs/entity/RecordingsStates.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/records/RecordFieldKinds.h"
 #include "serialization/values/FieldTable.h"
 

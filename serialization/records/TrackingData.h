@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/entity/UserLastLocationEffectiveLocation.h"
+#include "libs/entity/EntityEnums.h"
 #include "serialization/values/FieldTable.h"
 
 #include <QDateTime>

@@ -189,7 +189,7 @@ QJsonObject privilegeSet(const QStringList& withheld = {})
     QJsonArray items;
     for (const QString& name : allPagePrivileges())
         if (!withheld.contains(name))
-            items.append(QJsonObject{{"key", QJsonObject{{"privilege", name}}}, {"value", "AdminPrivilegeAccessLevel2"}});
+            items.append(QJsonObject{{"key", QJsonObject{{"privilege", name}}}, {"value", 2}});
     return {{"privileges", items}, {"administratorGroup", false}};
 }
 

@@ -88,8 +88,8 @@ common::XlsxExportTheme theme()
     t.productName_ = QStringLiteral("Orvane");
     return t;
 }
-const QList<db::EventCode> codes{db::EventCode::Value2, db::EventCode::Value1};
-const QList<db::CardTypeFunction> functions{db::CardTypeFunction::Value3};
+const QList<db::EventCode> codes{static_cast<db::EventCode>(2), static_cast<db::EventCode>(1)};
+const QList<db::CardTypeFunction> functions{static_cast<db::CardTypeFunction>(3)};
 const auto uploadCallback = std::make_shared<common::Callback<common::UploadRequestResult>>(
     [](common::UploadRequestResult) {}, callbackToken, nullptr);
 const auto lprCallback = std::make_shared<common::Callback<std::experimental::optional<common::LPRResult>>>(
@@ -113,8 +113,8 @@ QByteArray expand(QByteArray text)
     text.replace("$THEME", written(theme()));
     text.replace("$CODES", written(codes));
     text.replace("$FUNCTIONS", written(functions));
-    text.replace("$DIR", written(db::DoorReaderRelationDirection::Value1));
-    text.replace("$STATUS", written(db::UploadLogStatus::Value2));
+    text.replace("$DIR", written(static_cast<db::DoorReaderRelationDirection>(1)));
+    text.replace("$STATUS", written(static_cast<db::UploadLogStatus>(2)));
     text.replace("$CB1", QByteArray(callback).replace("%ID", "2147483649"));
     text.replace("$CB2", QByteArray(callback).replace("%ID", "2147483650"));
     text.replace("$T1", "\"2024-01-02 03:04:05.006\"");
@@ -386,7 +386,7 @@ std::vector<MethodCase> monitorCases()
     add("remoteMasterlock", [](Clients& c) { return untyped(c.monitor.remoteMasterlock(5, {}, false, context())); },
         "{\"doorId\":5,\"activate\":false,\"context\":\"\"}",
         [](Clients& c) {
-            return untyped(c.monitor.remoteMasterlock(5, db::DoorReaderRelationDirection::Value1, true, context()));
+            return untyped(c.monitor.remoteMasterlock(5, static_cast<db::DoorReaderRelationDirection>(1), true, context()));
         },
         "{\"doorId\":5,\"dir\":$DIR,\"activate\":true,\"context\":\"\"}", {});
     add("exportPersonLocations",

@@ -52,7 +52,7 @@ std::vector<ReplyCase> replyCases()
                                   "{\"key\":{\"polymorphic_id\":0},\"value\":{\"first\":\"\",\"second\":\"C\"}}]";
     static const QByteArray presenceText = presence;
     static const QByteArray uploads =
-        "{\"2024-01-02 23:04:05\":{\"second\":" + written(db::UploadLogStatus::Value2) + ",\"first\":\"x\"}}";
+        "{\"2024-01-02 23:04:05\":{\"second\":" + written(static_cast<db::UploadLogStatus>(2)) + ",\"first\":\"x\"}}";
     return {
         reply<int>("a number", "7", "7"),
         reply<int>("a fraction is no int", "2.5", "fails: rapidjson internal assertion failure: data_.f.flags & kIntFlag"),
