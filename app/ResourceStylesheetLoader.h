@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/IStylesheetLoader.h"
+#include "libs/core/session/IStylesheetLoader.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/login/LoginDialog.h"
 
 #include "app/password/LostPasswordFlow.h"
-#include "libs/core/IClientHookRegistry.h"
+#include "libs/core/session/IClientHookRegistry.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "app/login/RecentDatabasesItem.h"
 
-#include "libs/core/MessageBoxPresenter.h"
+#include "libs/core/widgets/MessageBoxPresenter.h"
 #include "ui_RecentDatabasesItem.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "libs/core/DialogBase.h"
-#include "libs/core/ITypedDialogBase.h"
-#include "libs/core/ScreenInterfaces.h"
+#include "libs/core/screens/DialogBase.h"
+#include "libs/core/screens/ITypedDialogBase.h"
+#include "libs/core/screens/ScreenInterfaces.h"
 
 #include <QMap>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "app/password/LostPasswordFlow.h"
 
 #include "libs/common/APIException.h"
-#include "libs/core/makeOverlaySpinnerOn.h"
+#include "libs/core/widgets/makeOverlaySpinnerOn.h"
 #include "libs/tasks/AbstractTaskManager.h"
 #include "libs/tasks/AsyncTask.h"
 #include "remote/interfaces/IAuthenticationService.h"

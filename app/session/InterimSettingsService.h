@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/ISettingsAPIService.h"
+#include "libs/core/services/ISettingsAPIService.h"
 
 namespace orvane::client {
 

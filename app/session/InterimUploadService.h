@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/IUploadAPIService.h"
+#include "libs/core/services/IUploadAPIService.h"
 
 namespace orvane::client {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/core/CallerContext.h"
-#include "libs/core/ReconnectDialog.h"
+#include "libs/core/session/CallerContext.h"
+#include "libs/core/widgets/ReconnectDialog.h"
 
 #include <QObject>
 #include <QPointer>

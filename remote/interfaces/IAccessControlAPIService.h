@@ -4,7 +4,7 @@
 #include "libs/common/DataSet.h"
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/UserDataResponse.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/ITypedClientService.h"

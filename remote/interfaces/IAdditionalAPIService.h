@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/DataSet.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/entity/EntityEnums.h"
 #include "libs/entity/LatestRepositoryData.h"
 #include "libs/tasks/AsyncFunction.h"

@@ -2,7 +2,7 @@
 
 #include "libs/common/Callback.h"
 #include "libs/common/DataSet.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/entity/AccessZone.h"
 #include "libs/entity/EntityEnums.h"
 #include "libs/tasks/AsyncFunction.h"

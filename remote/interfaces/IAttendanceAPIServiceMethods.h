@@ -5,7 +5,7 @@
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/ReportEnums.h"
 #include "libs/common/WorktimeCacheInconsistency.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/entity/CalendarDayOffEntry.h"
 #include "libs/entity/EntityEnums.h"
 #include "libs/entity/UserQuery.h"

@@ -2,7 +2,7 @@
 
 #include "libs/common/Callback.h"
 #include "libs/common/UserDataResponse.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/ITypedClientService.h"
 #include "remote/interfaces/IGetCardServiceMeta.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/Callback.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/entity/EntityType.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/ITypedClientService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/ITypedClientService.h"
 #include "remote/interfaces/IVenueAdmissionWebAPIServiceMeta.h"

@@ -3,7 +3,7 @@
 #include "libs/common/Callback.h"
 #include "libs/common/DataSet.h"
 #include "libs/common/DeviceEnums.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/entity/ACUStatus.h"
 #include "libs/entity/EntityEnums.h"
 #include "libs/entity/DoorStatus.h"

@@ -4,7 +4,7 @@
 #include "libs/common/DeviceEnums.h"
 #include "libs/entity/Predicate.h"
 #include "libs/common/UserDataResponse.h"
-#include "libs/core/CallerContext.h"
+#include "libs/core/session/CallerContext.h"
 #include "libs/entity/Administrator.h"
 #include "libs/entity/EntityType.h"
 #include "libs/entity/RelationType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/Privilege.h"
+#include "libs/core/session/Privilege.h"
 #include "libs/entity/EntityEnums.h"
 #include "serialization/records/DepartmentAdministratorAccess.h"
 #include "serialization/values/FieldTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/core/ScreenFactoryTypes.h"
-#include "libs/core/UIFactory.h"
+#include "libs/core/factory/ScreenFactoryTypes.h"
+#include "libs/core/factory/UIFactory.h"
 
 namespace orvane::client {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "libs/core/IDialogBase.h"
-#include "libs/core/IDockableWidgetBase.h"
-#include "libs/core/IPageBase.h"
-#include "libs/core/ITabBase.h"
-#include "libs/core/ScreenFactory.h"
-#include "libs/core/UIFactory.h"
+#include "libs/core/screens/IDialogBase.h"
+#include "libs/core/screens/IDockableWidgetBase.h"
+#include "libs/core/screens/IPageBase.h"
+#include "libs/core/screens/ITabBase.h"
+#include "libs/core/factory/ScreenFactory.h"
+#include "libs/core/factory/UIFactory.h"
 #include "shell/factories/FactoryRowLog.h"
 
 #include <QMap>

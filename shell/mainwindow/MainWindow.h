@@ -1,7 +1,7 @@
 #pragma once
 
-#include "libs/core/IMainWindow.h"
-#include "libs/core/MainMenuStructure.h"
+#include "libs/core/window/IMainWindow.h"
+#include "libs/core/menus/MainMenuStructure.h"
 #include "libs/tasks/TaskManager.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/IMainWindow.h"
+#include "libs/core/window/IMainWindow.h"
 #include "libs/injector/AbstractProvider.h"
 
 #include <memory>

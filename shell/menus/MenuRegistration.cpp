@@ -1,8 +1,8 @@
 #include "shell/menus/MenuRegistration.h"
 
-#include "libs/core/MainMenuTags.h"
-#include "libs/core/MenuRegistry.h"
-#include "libs/core/ScreenInterfaces.h"
+#include "libs/core/menus/MainMenuTags.h"
+#include "libs/core/menus/MenuRegistry.h"
+#include "libs/core/screens/ScreenInterfaces.h"
 
 #include <QString>
 

@@ -6,10 +6,10 @@
 #include "shell/dockables/DockableRegistration.h"
 #include "shell/factories/FactoryRowLog.h"
 
-#include "libs/core/ScreenInterfaces.h"
-#include "libs/core/ServiceKeys.h"
-#include "libs/core/UIFactory.h"
-#include "libs/core/normalizedTypeName.h"
+#include "libs/core/screens/ScreenInterfaces.h"
+#include "libs/core/factory/ServiceKeys.h"
+#include "libs/core/factory/UIFactory.h"
+#include "libs/core/factory/normalizedTypeName.h"
 #include "libs/injector/TypeName.h"
 
 #include <QDateTime>

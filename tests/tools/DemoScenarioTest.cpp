@@ -1,6 +1,6 @@
 // The demo that scripts/run.sh serves: its answers decode with the client's own readers, and the two
 // operators get their own companies, operator data and privileges.
-#include "libs/core/MenuRegistry.h"
+#include "libs/core/menus/MenuRegistry.h"
 #include "remote/groupa/ReplyDecoders.h"
 #include "shell/menus/MenuRegistration.h"
 #include "tests/support/FakeServerScenario.h"

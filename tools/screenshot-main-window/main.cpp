@@ -2,9 +2,9 @@
 // Builds the main window for a stand-in operator who may open everything, opens the dashboard
 // and saves the window as a PNG. Run it under a virtual X server (see docs/screenshots.md).
 
-#include "libs/core/LoggedInAdminWidget.h"
-#include "libs/core/MessageBoxPresenter.h"
-#include "libs/core/ScreenInterfaces.h"
+#include "libs/core/window/LoggedInAdminWidget.h"
+#include "libs/core/widgets/MessageBoxPresenter.h"
+#include "libs/core/screens/ScreenInterfaces.h"
 #include "libs/injector/Bindings.h"
 #include "libs/injector/Injector.h"
 #include "libs/injector/InjectorHelper.h"

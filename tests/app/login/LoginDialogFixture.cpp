@@ -1,7 +1,7 @@
 #include "tests/app/login/LoginDialogFixture.h"
 
-#include "libs/core/ClientHookRegistry.h"
-#include "libs/core/ClientPluginLoader.h"
+#include "libs/core/session/ClientHookRegistry.h"
+#include "libs/core/session/ClientPluginLoader.h"
 #include "libs/injector/Bindings.h"
 #include "libs/injector/Injector.h"
 #include "libs/injector/ServiceProxy.h"

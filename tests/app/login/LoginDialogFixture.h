@@ -2,7 +2,7 @@
 
 #include "app/login/LoginDialog.h"
 #include "libs/common/DatabaseHelper.h"
-#include "libs/core/MessageBoxPresenter.h"
+#include "libs/core/widgets/MessageBoxPresenter.h"
 #include "libs/injector/InjectorHelper.h"
 
 #include <QLocale>

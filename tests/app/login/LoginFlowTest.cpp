@@ -4,8 +4,8 @@
 
 #include "libs/common/AppConfig.h"
 #include "libs/common/ServerControlService.h"
-#include "libs/core/ClientHookRegistry.h"
-#include "libs/core/ClientPluginLoader.h"
+#include "libs/core/session/ClientHookRegistry.h"
+#include "libs/core/session/ClientPluginLoader.h"
 #include "libs/injector/Bindings.h"
 #include "libs/injector/Injector.h"
 #include "libs/injector/ServiceProxy.h"

@@ -2,8 +2,8 @@
 // the main window, logout, company change and the end of the program, observed through the
 // client's log and the requests the server recorded.
 #include "libs/common/DatabaseHelper.h"
-#include "libs/core/MenuRegistry.h"
-#include "libs/core/normalizedTypeName.h"
+#include "libs/core/menus/MenuRegistry.h"
+#include "libs/core/factory/normalizedTypeName.h"
 #include "shell/menus/MenuRegistration.h"
 #include "tests/support/FakeServer.h"
 

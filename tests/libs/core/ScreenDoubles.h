@@ -2,16 +2,16 @@
 
 // Stand-ins for screens and services, built the way real screens are.
 
-#include "libs/core/DialogBase.h"
-#include "libs/core/DockableWidgetBase.h"
-#include "libs/core/IDialogBaseMeta.h"
-#include "libs/core/IDockableWidgetBaseMeta.h"
-#include "libs/core/ITabBaseMeta.h"
-#include "libs/core/ITypedDialogBase.h"
-#include "libs/core/ITypedDockableWidgetBase.h"
-#include "libs/core/ITypedTabBase.h"
-#include "libs/core/TabBase.h"
-#include "libs/core/TabPageBase.h"
+#include "libs/core/screens/DialogBase.h"
+#include "libs/core/screens/DockableWidgetBase.h"
+#include "libs/core/screens/IDialogBaseMeta.h"
+#include "libs/core/screens/IDockableWidgetBaseMeta.h"
+#include "libs/core/screens/ITabBaseMeta.h"
+#include "libs/core/screens/ITypedDialogBase.h"
+#include "libs/core/screens/ITypedDockableWidgetBase.h"
+#include "libs/core/screens/ITypedTabBase.h"
+#include "libs/core/screens/TabBase.h"
+#include "libs/core/screens/TabPageBase.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "tests/remote/small/SmallClientFixture.h"
 
-#include "libs/core/LockManager.h"
+#include "libs/core/session/LockManager.h"
 #include "libs/entity/User.h"
 #include "remote/small/RemoteResourceLockService.h"
 

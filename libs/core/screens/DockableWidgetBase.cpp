@@ -1,0 +1,139 @@
+#include "libs/core/screens/DockableWidgetBase.h"
+
+#include "libs/core/screens/IDockableWidgetBaseMeta.h"
+#include "libs/core/screens/continueOn.h"
+#include "libs/tasks/AsyncTask.h"
+#include "libs/tasks/AsyncTaskService.h"
+
+#include <QMetaObject>
+
+namespace orvane::client {
+
+DockableWidgetBase::DockableWidgetBase(sqnd::common::TaggedTaskManager<sqnd::common::WaitOnExitEnabled>* manager,
+                                       QWidget* parent)
+    : QWidget(parent)
+    , sqnd::common::TaskManager<sqnd::common::WaitOnExitEnabledChild>(manager)
+{
+    replaceCarrier(new common::details::IDockableWidgetBaseMeta());
+}
+
+DockableWidgetBase::~DockableWidgetBase()
+{
+    finishManagedTasks();
+}
+
+void DockableWidgetBase::initialize()
+{
+    runInitialization();
+}
+
+// Docked or in a window, the widget is set up the same way; only its container differs.
+void DockableWidgetBase::initializeDocked()
+{
+    runInitialization();
+}
+
+void DockableWidgetBase::runInitialization()
+{
+    if (initialized)
+        return;
+    initialized = true;
+    initModels();
+    initUi();
+    QPointer<DockableWidgetBase> self(this);
+    auto announce = [self]() {
+        if (self)
+            QMetaObject::invokeMethod(self->carrierObject(), "initializationFinished", Qt::DirectConnection);
+    };
+    std::shared_ptr<sqnd::common::AsyncTask> task = loadData();
+    if (!task) {
+        announce();
+        return;
+    }
+    task->onFinished([announce](std::shared_ptr<sqnd::common::AsyncTask>) { announce(); });
+    task->runManaged(this);
+}
+
+void DockableWidgetBase::save(std::function<void(std::shared_ptr<sqnd::common::AsyncTask>)> onStarted,
+                              std::shared_ptr<sqnd::common::AsyncTask> before)
+{
+    std::shared_ptr<sqnd::common::AsyncTask> task = persist();
+    if (!task)
+        return;
+    if (before && getTaskService())
+        task = getTaskService()->createSequence({before, task});
+    task->onFinished(core::continueOn(
+        this, [](DockableWidgetBase* self, std::shared_ptr<sqnd::common::AsyncTask>) { self->clearChanged(); }));
+    if (onStarted)
+        onStarted(task);
+    task->runManaged(this);
+}
+
+void DockableWidgetBase::revert()
+{
+    clearChanged();
+    if (std::shared_ptr<sqnd::common::AsyncTask> task = reloadData())
+        task->runManaged(this);
+}
+
+QWidget* DockableWidgetBase::widget()
+{
+    return this;
+}
+
+QString DockableWidgetBase::getContainerTitle() const
+{
+    return windowTitle();
+}
+
+bool DockableWidgetBase::needContainerHeader() const
+{
+    return true;
+}
+
+bool DockableWidgetBase::needContainerButtonbox() const
+{
+    return false;
+}
+
+std::shared_ptr<sqnd::common::AsyncTask> DockableWidgetBase::persist()
+{
+    return nullptr;
+}
+
+bool DockableWidgetBase::canClose()
+{
+    for (const std::function<bool()>& blocker : leaveBlockers)
+        if (blocker && !blocker())
+            return false;
+    return true;
+}
+
+void DockableWidgetBase::setContainer(QWidget* newContainer)
+{
+    container = newContainer;
+}
+
+void DockableWidgetBase::setWindowFocus()
+{
+    QWidget* target = container ? container.data() : window();
+    target->raise();
+    target->activateWindow();
+}
+
+void DockableWidgetBase::registerLeaveBlocker(std::function<bool()> blocker)
+{
+    leaveBlockers.append(std::move(blocker));
+}
+
+void DockableWidgetBase::initModels()
+{
+}
+
+void DockableWidgetBase::initUi()
+{
+}
+
+} // namespace orvane::client
+
+#include "moc_DockableWidgetBase.cpp"

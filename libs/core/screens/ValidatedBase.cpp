@@ -1,0 +1,10 @@
+#include "libs/core/screens/ValidatedBase.h"
+
+namespace orvane::client {
+
+void ValidatedBase::initializeValidation()
+{
+    validationInitialized = true;
+}
+
+} // namespace orvane::client
