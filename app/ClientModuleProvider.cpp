@@ -6,6 +6,7 @@
 #include "app/session/InterimSettingsService.h"
 #include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
+#include "libs/core/files/FileDialogHandler.h"
 #include "libs/core/session/AdminPreferenceCache.h"
 #include "libs/core/session/AlertsManager.h"
 #include "libs/core/session/AuthContext.h"
@@ -36,6 +37,7 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
     bindings.bind<core::IClientHookRegistry>().in<sauce::SingletonScope>().to<core::ClientHookRegistry()>();
     // One loader: the application applies the style sheet of the instance the main window sees.
     bindings.bind<core::IStylesheetLoader>().in<sauce::SingletonScope>().to<ResourceStylesheetLoader()>();
+    bindings.bind<core::IFileDialogHandler>().in<sauce::SingletonScope>().to<core::FileDialogHandler()>();
 
     // One operator's session: built when the session scope is entered, gone when it is left.
     bindings.bind<core::IAuthContext>().in<sauce::SessionScope>().to<core::AuthContext()>();

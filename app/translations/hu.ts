@@ -326,6 +326,13 @@
     </message>
 </context>
 <context>
+    <name>QMessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Please wait...</source>
@@ -333,6 +340,17 @@
     </message>
     <message>
         <source>Operator settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskAction</name>
+    <message>
+        <source>Open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file location</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -539,6 +557,36 @@
     </message>
     <message>
         <source>Evacuation in progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::client::Editor</name>
+    <message>
+        <source>Revert to the original value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::client::EditorComponent</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Being edited by: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data cannot be edited now: it is being edited elsewhere.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -836,6 +884,13 @@ The client will log out now and you have to sign in again for the changes to tak
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>orvane::client::core::ConfirmationDialog</name>
+    <message>
+        <source>To continue, type: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,15 @@ public:
     int started = 0;
     void start() override { ++started; }
     int getRunningTaskCount() const override { return running; }
+    // The shell only counts tasks.
+    std::shared_ptr<orvane::client::core::TaskEntry>
+    registerTask(std::shared_ptr<sqnd::common::AsyncTask>, const QString&, const QString&, const QString&,
+                 const QString&, const QList<std::shared_ptr<orvane::client::core::TaskAction>>&, bool, bool,
+                 std::optional<int>) override
+    {
+        throw std::logic_error("FakeTaskRegistry::registerTask is not used by the shell");
+    }
+    QMap<QUuid, std::shared_ptr<orvane::client::core::TaskEntry>> getTasks() const override { return {}; }
 };
 
 class FakeClientHookRegistry : public orvane::client::core::IClientHookRegistry

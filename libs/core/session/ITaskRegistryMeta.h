@@ -2,6 +2,8 @@
 
 #include "libs/tasks/IServiceMeta.h"
 
+#include <QUuid>
+
 namespace orvane::client::core::details {
 
 // Signal carrier of the service.
@@ -16,6 +18,8 @@ public:
 signals:
     void automatedReportStateChanged(bool generating);
     void runningTasksChanged(int count);
+    // A registered task started, or ended (its entry's state tells how).
+    void taskStateChanged(const QUuid& key);
 };
 
 } // namespace orvane::client::core::details

@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QUuid>
 
+#include <stdexcept>
+#include <utility>
+
 namespace orvane::client {
 
 LockManager::LockManager(QObject* parent, QStringList editingAdmins_)
@@ -86,13 +89,31 @@ void LockManager::aquire()
         emit lockAquired();
         return;
     }
+    if (acquiring)
+        return; // the answer under way serves this call too
+    acquiring = true;
+    releaseWhenAcquired = false;
     QPointer<LockManager> self(this);
     const Resources asked = resources;
-    auto task = lockService()->acquireLocks(asked, callerContext());
+    const auto lockService_ = lockService();
+    const common::CallerContext context = callerContext();
+    auto task = lockService_->acquireLocks(asked, context);
     task->onEnded(
-        [self](std::shared_ptr<sqnd::common::AsyncTask> ended, bool ok) {
+        [self, lockService_, asked, context](std::shared_ptr<sqnd::common::AsyncTask> ended, bool ok) {
+            const bool granted = ok && ended->asFunction<bool>()->getResult();
+            // Granted to a manager that is gone, or told to let go meanwhile: give them back.
+            if (granted && (!self || self->releaseWhenAcquired)) {
+                qDebug() << "Edit locks granted after their holder let go; releasing them.";
+                lockService_->releaseLocks(asked, context)->runUnmanaged();
+            }
             if (!self)
                 return;
+            self->acquiring = false;
+            const auto steps = std::exchange(self->pendingSteps, {});
+            if (granted && self->releaseWhenAcquired) {
+                self->releaseWhenAcquired = false;
+                return;
+            }
             if (!ok) {
                 QString reason = QStringLiteral("The edit locks could not be acquired.");
                 try {
@@ -101,14 +122,20 @@ void LockManager::aquire()
                     reason = QString::fromUtf8(e.what());
                 } catch (...) {
                 }
+                qWarning().noquote() << "Edit locks could not be acquired:" << reason;
                 emit self->lockFailed({reason});
                 return;
             }
-            if (ended->asFunction<bool>()->getResult()) {
-                self->locked = true;
-                emit self->lockAquired();
-            } else {
+            if (!granted) {
                 self->reportRefusal();
+                return;
+            }
+            self->locked = true;
+            emit self->lockAquired();
+            for (const auto& step : steps) {
+                if (!self || !self->locked)
+                    break;
+                self->runLockedStep(step.first, step.second);
             }
         },
         false, nullptr);
@@ -142,12 +169,62 @@ void LockManager::reportRefusal()
 
 void LockManager::release()
 {
+    if (acquiring) {
+        releaseWhenAcquired = true;
+        pendingSteps.clear();
+    }
     if (!locked)
         return;
     locked = false;
     if (resources.isEmpty())
         return;
     lockService()->releaseLocks(resources, callerContext())->runUnmanaged();
+}
+
+void LockManager::doLockedAsync(LockedStep step, sqnd::common::AbstractTaskManager* manager)
+{
+    if (!step)
+        throw std::invalid_argument("LockManager::doLockedAsync: no step");
+    if (locked) {
+        runLockedStep(step, manager);
+        return;
+    }
+    pendingSteps.append({std::move(step), manager});
+    if (resources.isEmpty()) {
+        // Nothing to ask the server: the locks count as taken at once.
+        locked = true;
+        emit lockAquired();
+        const auto steps = std::exchange(pendingSteps, {});
+        for (const auto& pending : steps)
+            runLockedStep(pending.first, pending.second);
+        return;
+    }
+    releaseWhenAcquired = false;
+    aquire();
+}
+
+void LockManager::runLockedStep(const LockedStep& step, sqnd::common::AbstractTaskManager* manager)
+{
+    std::shared_ptr<sqnd::common::AsyncTask> task;
+    try {
+        task = step();
+    } catch (...) {
+        release();
+        throw;
+    }
+    if (!task || (!task->isRunning() && task->getState() != sqnd::common::AsyncTask::Created)) {
+        release(); // nothing to wait for
+        return;
+    }
+    QPointer<LockManager> self(this);
+    task->onEnded(
+        [self](std::shared_ptr<sqnd::common::AsyncTask>, bool) {
+            if (self)
+                self->release();
+        },
+        false, nullptr);
+    if (task->getState() == sqnd::common::AsyncTask::Created)
+        task->runManaged(manager);
 }
 
 std::shared_ptr<sqnd::common::AsyncFunction<QMap<int, QString>>> LockManager::getLocks(db::EntityType entityType)

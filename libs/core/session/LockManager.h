@@ -4,9 +4,17 @@
 #include "remote/interfaces/IResourceLockService.h"
 
 #include <QObject>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
+
+namespace sqnd::common {
+class AbstractTaskManager;
+}
 
 namespace orvane::client {
 
@@ -41,8 +49,18 @@ public:
     // Asks the server for every declared resource; ends in lockAquired or lockFailed. Without
     // resources nothing is asked and the locks count as acquired.
     void aquire();
-    // Gives held locks back; nothing happens while none are held.
+    // Gives held locks back; nothing happens while none are held. Called while an acquisition is
+    // under way, the locks are given back as soon as the server grants them.
     void release();
+    bool isAcquiring() const { return acquiring; }
+
+    // Takes the locks, runs the step while they are held and gives them back when the step's task
+    // has ended, however it ends (finished, failed, cancelled, timed out, terminated), or when the
+    // step throws or returns no task. A step's task that is not started yet is started here, under
+    // the manager when one is given. When the locks are refused the step does not run and
+    // lockFailed is emitted. A manager destroyed meanwhile gives its locks back too.
+    using LockedStep = std::function<std::shared_ptr<sqnd::common::AsyncTask>()>;
+    void doLockedAsync(LockedStep step, sqnd::common::AbstractTaskManager* manager = nullptr);
 
     // The locked entities of one type, by id.
     std::shared_ptr<sqnd::common::AsyncFunction<QMap<int, QString>>> getLocks(db::EntityType entityType);
@@ -61,9 +79,15 @@ private:
     void reportRefusal();
 
     std::shared_ptr<common::IResourceLockService> service;
+    void runLockedStep(const LockedStep& step, sqnd::common::AbstractTaskManager* manager);
+
     Resources resources;
     QStringList editingAdmins;
     bool locked = false;
+    bool acquiring = false;
+    bool releaseWhenAcquired = false;
+    // Steps waiting for the acquisition under way.
+    QList<QPair<LockedStep, sqnd::common::AbstractTaskManager*>> pendingSteps;
 };
 
 } // namespace orvane::client

@@ -1,5 +1,7 @@
 #include "libs/core/widgets/MessageBoxPresenter.h"
 
+#include "libs/core/widgets/ConfirmationDialog.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDebug>
@@ -22,7 +24,10 @@ void MessageBoxPresenter::setHandler(Handler newHandler)
 MessageBoxPresenter::Answer MessageBoxPresenter::show(const Request& request)
 {
     const QPointer<QWidget> parent(request.parent);
-    Answer answer = handler() ? handler()(request) : showModal(request);
+    Answer answer = handler() ? handler()(request)
+                    : request.confirmationForm == Request::Confirmation::None ? showModal(request)
+                                                                             : showConfirmationModal(request);
+    answer = enforceConfirmation(request, answer);
     if (request.parent && !parent) {
         qDebug().noquote() << "Message box closed with its parent:" << request.title;
         answer = Answer();
@@ -64,21 +69,69 @@ MessageBoxPresenter::Answer MessageBoxPresenter::showModal(const Request& reques
     return answer;
 }
 
+MessageBoxPresenter::Answer MessageBoxPresenter::enforceConfirmation(const Request& request, Answer answer)
+{
+    if (answer.button != QMessageBox::Yes)
+        return answer;
+    const bool given = request.confirmationForm == Request::Confirmation::None
+                       || (request.confirmationForm == Request::Confirmation::TypedPhrase
+                           && answer.typedText == request.confirmation)
+                       || (request.confirmationForm == Request::Confirmation::CheckBox && answer.checked);
+    if (!given) {
+        qDebug().noquote() << "Confirmation not given; taken as No:" << request.title;
+        answer.button = QMessageBox::No;
+    }
+    return answer;
+}
+
+MessageBoxPresenter::Answer MessageBoxPresenter::showConfirmationModal(const Request& request)
+{
+    const QPointer<ConfirmationDialog> dialog = new ConfirmationDialog(request, request.parent);
+    qDebug().noquote() << "Confirmation shown:" << request.title;
+    const int result = dialog->exec();
+    Answer answer;
+    if (!dialog) {
+        answer.abandoned = true;
+        return answer;
+    }
+    answer.button = result == QDialog::Accepted ? QMessageBox::Yes : QMessageBox::No;
+    answer.typedText = dialog->typedText();
+    answer.checked = dialog->isChecked();
+    delete dialog;
+    return answer;
+}
+
+QMessageBox::StandardButton MessageBoxPresenter::confirm(QWidget* parent, const QString& title, const QString& text,
+                                                         Request::Confirmation form, const QString& confirmation)
+{
+    Request request;
+    request.parent = parent;
+    request.icon = QMessageBox::Warning;
+    request.title = title;
+    request.text = text;
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    request.confirmationForm = form;
+    request.confirmation = confirmation;
+    const Answer answer = show(request);
+    return answer.button == QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::No;
+}
+
 bool MessageBoxPresenter::information(QWidget* parent, const QString& title, const QString& text)
 {
-    return !show({parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}})
+    return !show({parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}, {}, {}})
                 .abandoned;
 }
 
 bool MessageBoxPresenter::warning(QWidget* parent, const QString& title, const QString& text)
 {
-    return !show({parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}}).abandoned;
+    return !show({parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::NoButton, {}, {}, {}, {}}).abandoned;
 }
 
 bool MessageBoxPresenter::question(QWidget* parent, const QString& title, const QString& text)
 {
     const Answer answer = show({parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::No, {}, {}});
+                                QMessageBox::No, {}, {}, {}, {}});
     return answer.button == QMessageBox::Yes;
 }
 

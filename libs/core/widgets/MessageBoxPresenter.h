@@ -31,6 +31,16 @@ public:
         // Buttons of their own, in order, with their roles; used instead of `buttons` when set.
         QList<QPair<QString, QMessageBox::ButtonRole>> customButtons;
         QString checkBoxText;
+        // A confirmation: Yes counts only when the operator typed `confirmation` exactly
+        // (TypedPhrase) or ticked the check box that states it (CheckBox).
+        enum class Confirmation
+        {
+            None,
+            TypedPhrase,
+            CheckBox
+        };
+        Confirmation confirmationForm = Confirmation::None;
+        QString confirmation;
     };
 
     struct Answer
@@ -38,6 +48,8 @@ public:
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         int customButton = -1; // index into customButtons
         bool checked = false;
+        // What the operator typed into a typed-phrase confirmation.
+        QString typedText;
         // The parent was destroyed while the box was open: nothing was answered.
         bool abandoned = false;
     };
@@ -51,12 +63,18 @@ public:
     static bool warning(QWidget* parent, const QString& title, const QString& text);
     // Yes/No question, No by default; true only for Yes.
     static bool question(QWidget* parent, const QString& title, const QString& text);
+    // Yes/No confirmation in one of the forms; Yes only when the confirmation was given.
+    static QMessageBox::StandardButton confirm(QWidget* parent, const QString& title, const QString& text,
+                                               Request::Confirmation form, const QString& confirmation);
 
     // Replaces the boxes (tests); an empty handler shows real boxes again.
     static void setHandler(Handler handler);
 
 private:
     static Answer showModal(const Request& request);
+    static Answer showConfirmationModal(const Request& request);
+    // A Yes that lacks its confirmation is no Yes: scripted answers pass the same gate.
+    static Answer enforceConfirmation(const Request& request, Answer answer);
     static Handler& handler();
 };
 
