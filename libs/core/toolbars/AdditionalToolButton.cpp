@@ -11,15 +11,15 @@ AdditionalToolButton::AdditionalToolButton(int id_, const QString& text, ToolBut
     : QToolButton(parent)
     , id(id_)
     , reason(std::move(reason_))
-    , menu(new QMenu(this))
+    , entriesMenu(new QMenu(this))
 {
     setObjectName(QStringLiteral("additionalToolButton_%1").arg(id));
     setProperty("buttonKind", id);
     setText(text);
-    setMenu(menu);
+    setMenu(entriesMenu);
     setPopupMode(QToolButton::InstantPopup);
-    menu->setToolTipsVisible(true);
-    connect(menu, &QMenu::aboutToShow, this, [this] {
+    entriesMenu->setToolTipsVisible(true);
+    connect(entriesMenu, &QMenu::aboutToShow, this, [this] {
         for (const auto& entry : entries)
             if (entry.aboutToShow)
                 entry.aboutToShow();
@@ -30,9 +30,20 @@ AdditionalToolButton::AdditionalToolButton(int id_, const QString& text, ToolBut
 
 AdditionalToolButton::~AdditionalToolButton() = default;
 
+// One drop-down per id and bar: asking again gives the one there is.
 AdditionalToolButton* AdditionalToolButton::createIcon(SmartToolBar* toolBar, int id, const QString& text)
 {
+    if (auto* existing = toolBar->getAdditionalToolButton(id < 0 ? SmartToolBar::MoreButtonId : id))
+        return existing;
     return toolBar->addAdditionalToolButton(id, text, {});
+}
+
+AdditionalToolButton* AdditionalToolButton::createIcon(SmartToolBar* toolBar, const QString& actionText, int actionId,
+                                                       std::function<void()> action, ToolButtonReason reason,
+                                                       std::function<void()> aboutToShow)
+{
+    return createIcon(toolBar)->addAction(actionText, actionId, std::move(action), std::move(reason),
+                                          std::move(aboutToShow));
 }
 
 AdditionalToolButton* AdditionalToolButton::addAction(const QString& text, int actionId, std::function<void()> action,
@@ -40,7 +51,7 @@ AdditionalToolButton* AdditionalToolButton::addAction(const QString& text, int a
 {
     if (actions.contains(actionId))
         throw std::invalid_argument("AdditionalToolButton::addAction: id " + std::to_string(actionId) + " exists");
-    QAction* qaction = menu->addAction(text);
+    QAction* qaction = entriesMenu->addAction(text);
     qaction->setObjectName(QStringLiteral("action_%1").arg(actionId));
     qaction->setProperty("buttonKind", actionId);
     actions.insert(actionId, qaction);

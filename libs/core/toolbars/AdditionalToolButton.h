@@ -26,6 +26,10 @@ public:
 
     // A drop-down button added to the tool bar under the id (the tool bar's "more" button by default).
     static AdditionalToolButton* createIcon(SmartToolBar* toolBar, int id = -1, const QString& text = QString());
+    // The same with its first entry.
+    static AdditionalToolButton* createIcon(SmartToolBar* toolBar, const QString& actionText, int actionId,
+                                            std::function<void()> action, ToolButtonReason reason,
+                                            std::function<void()> aboutToShow = {});
 
     // Adds one entry; `aboutToShow` runs whenever the menu is about to open. Returns this button,
     // so that calls chain.
@@ -48,7 +52,7 @@ private:
 
     int id;
     ToolButtonReason reason;
-    QMenu* menu;
+    QMenu* entriesMenu;
     QMap<int, QAction*> actions;
     QMap<int, Entry> entries;
 };

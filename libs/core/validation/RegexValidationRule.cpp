@@ -26,7 +26,7 @@ bool RegexValidationRule::isValid() const
 void RegexValidationRule::attach(Validator* validator)
 {
     if (validateOnEdit && lineEdit)
-        QObject::connect(lineEdit, &QLineEdit::textChanged, validator, [validator] { validator->validate(false); });
+        validator->validateOnTextChange(lineEdit);
 }
 
 } // namespace orvane::client

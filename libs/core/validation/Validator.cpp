@@ -1,5 +1,6 @@
 #include "libs/core/validation/Validator.h"
 
+#include <QLineEdit>
 #include <QStyle>
 #include <QVariant>
 
@@ -88,6 +89,15 @@ void Validator::clearExternalErrors()
 {
     externalErrors.clear();
     present();
+}
+
+void Validator::validateOnTextChange(QLineEdit* lineEdit)
+{
+    if (!lineEdit || watchedEdits.contains(lineEdit))
+        return;
+    watchedEdits.insert(lineEdit);
+    connect(lineEdit, &QLineEdit::textChanged, this, [this] { validate(false); });
+    connect(lineEdit, &QObject::destroyed, this, [this](QObject* gone) { watchedEdits.remove(gone); });
 }
 
 void Validator::setValidationLabel(QLabel* newLabel)

@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+class QLineEdit;
 
 namespace orvane::client {
 
@@ -41,6 +44,9 @@ public:
     void clearExternalErrors();
     QStringList getExternalErrors() const { return externalErrors; }
 
+    // Re-checks the live rules whenever the line edit's text changes (once per line edit).
+    void validateOnTextChange(QLineEdit* lineEdit);
+
     void setValidationLabel(QLabel* label);
     QLabel* getValidationLabel() const { return label; }
 
@@ -59,6 +65,7 @@ private:
     QStringList externalErrors;
     QList<QPointer<QWidget>> marked;
     QPointer<QLabel> label;
+    QSet<QObject*> watchedEdits;
 };
 
 } // namespace orvane::client

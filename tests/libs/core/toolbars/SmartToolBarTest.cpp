@@ -4,6 +4,7 @@
 #include "libs/core/toolbars/SmartToolBar.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QShortcut>
 #include <QToolButton>
 #include <QWidget>
@@ -80,11 +81,14 @@ TEST(SmartToolBarTest, ADropDownIsUsableWhileOneOfItsEntriesIs)
     SmartToolBar* toolBar = SmartToolBar::SmartToolBarFactory(&holder);
     bool protectable = false;
     int protectedCount = 0;
-    AdditionalToolButton* more = AdditionalToolButton::createIcon(toolBar);
+    AdditionalToolButton* more = AdditionalToolButton::createIcon(
+        toolBar, QStringLiteral("Protect"), 77, [&] { ++protectedCount; },
+        [&] { return protectable ? QString() : QStringLiteral("Select a zone."); });
     ASSERT_EQ(more, toolBar->getAdditionalToolButton(SmartToolBar::MoreButtonId));
-    more->addAction(QStringLiteral("Protect"), 77, [&] { ++protectedCount; },
-                    [&] { return protectable ? QString() : QStringLiteral("Select a zone."); })
-        ->addAction(QStringLiteral("Clone"), 109, [] {}, [] { return QStringLiteral("Nothing to clone."); });
+    // Asking for the bar's drop-down again gives the same button.
+    AdditionalToolButton::createIcon(toolBar)->addAction(QStringLiteral("Clone"), 109, [] {},
+                                                         [] { return QStringLiteral("Nothing to clone."); });
+    EXPECT_EQ(2, more->menu()->actions().size());
 
     toolBar->updateToolBar();
     EXPECT_FALSE(more->isEnabled());
