@@ -89,8 +89,11 @@ void LockManager::aquire()
         emit lockAquired();
         return;
     }
-    if (acquiring)
-        return; // the answer under way serves this call too
+    if (acquiring) {
+        // The answer under way serves this call too, even when a release asked to drop it meanwhile.
+        releaseWhenAcquired = false;
+        return;
+    }
     acquiring = true;
     releaseWhenAcquired = false;
     QPointer<LockManager> self(this);

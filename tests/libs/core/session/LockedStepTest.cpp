@@ -152,3 +152,22 @@ TEST_F(LockedStepFixture, ARefusedLockRunsNoStepAndReleasesNothing)
     EXPECT_FALSE(manager.isLocked());
     EXPECT_TRUE(server.waitForRequestCount(locked_step_test::releaseCall, 1, 10000));
 }
+
+TEST_F(LockedStepFixture, AskingAgainAfterALetGoWhileTheAnswerIsUnderWayKeepsTheLocks)
+{
+    auto slowGrant = FakeServerScenario::Answer::ok(true);
+    slowGrant.delayMs = 300;
+    server.addAnswer(locked_step_test::acquireCall, slowGrant);
+    answerOk(locked_step_test::releaseCall);
+    client::LockManager manager(client);
+    manager.addLock(LockableResource::entitySet(db::User::TypeId), ResourceLockType::Write);
+    QSignalSpy granted(&manager, &client::LockManager::lockAquired);
+
+    manager.aquire();
+    manager.release(); // the operator reverts at once...
+    manager.aquire();  // ...and starts editing again before the server answered
+    ASSERT_TRUE(granted.wait(10000));
+    EXPECT_TRUE(manager.isLocked());
+    EXPECT_EQ(1, server.callCount(locked_step_test::acquireCall));
+    EXPECT_TRUE(orvane::test::staysFalse([&] { return server.callCount(locked_step_test::releaseCall) > 0; }));
+}
