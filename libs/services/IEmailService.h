@@ -7,6 +7,7 @@
 #include "libs/services/EmailMessage.h"
 #include "libs/services/EmailRecipient.h"
 #include "libs/services/IEmailServiceMeta.h"
+#include "libs/services/IEmailServiceMethods.h"
 #include "serialization/records/SMTPConnection.h"
 
 #include <QObject>
@@ -23,16 +24,11 @@ public:
 
     ~IEmailService() override = default;
 
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<SMTPConnection>> getSMTPConnection() = 0;
-    virtual Task setSMTPConnection(SMTPConnection connection) = 0;
-    virtual Task testConnection() = 0;
-    virtual Task sendToAddress(EmailRecipient to, EmailMessage message, SMTPConnection conn) = 0;
+    ORVANE_EMAIL_METHODS(ORVANE_DECLARE_RESULT_METHOD, ORVANE_DECLARE_VOID_METHOD)
+    // Served by the server's own side only.
     virtual Task sendToAddress(EmailRecipient to, EmailMessage message) = 0;
-    virtual Task sendToAdmin(std::shared_ptr<db::Administrator> to, EmailMessage message) = 0;
     // Blocks the caller until the server has answered (or the call's time limit ran out).
     virtual void initBatchEmailType(BatchEmailType kind, int batchCollection) = 0;
-    virtual Task sendBatch(EmailRecipient to, EmailMessage message, QString url, BatchEmailType kind,
-                           bool isAssessNecessary) = 0;
 };
 
 } // namespace orvane::common

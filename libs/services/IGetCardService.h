@@ -6,6 +6,7 @@
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/ITypedClientService.h"
 #include "libs/services/IGetCardServiceMeta.h"
+#include "libs/services/IGetCardServiceMethods.h"
 
 #include <QList>
 #include <QMap>
@@ -22,18 +23,11 @@ class IGetCardService : public sqnd::common::ITypedClientService<IGetCardService
 {
 public:
     using Task = std::shared_ptr<sqnd::common::AsyncTask>;
-    using CardCallback = std::shared_ptr<Callback<UserDataResponse>>;
+    using CardCallback = getcard::CardCallback;
 
     ~IGetCardService() override = default;
 
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<QMap<int, QString>>> getReaderNames(CallerContext context) = 0;
-    virtual Task readCardWithReader(int readerId, CardCallback callback, CallerContext context) = 0;
-    virtual Task stopRead(int readerId) = 0;
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<QList<QString>>> getSerialReaders() = 0;
-    virtual Task readCardWithSerialReader(QString serialPortName, CardCallback callback, CallerContext context) = 0;
-    virtual Task stopReadSerial(QString serialPortName) = 0;
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<UserDataResponse>> getCardFromNumber(quint64 number,
-                                                                                            CallerContext context) = 0;
+    ORVANE_GET_CARD_METHODS(ORVANE_DECLARE_RESULT_METHOD, ORVANE_DECLARE_VOID_METHOD)
 };
 
 } // namespace orvane::common

@@ -4,6 +4,7 @@
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/ITypedClientService.h"
 #include "libs/services/IVenueAdmissionWebAPIServiceMeta.h"
+#include "libs/services/IVenueAdmissionWebAPIServiceMethods.h"
 #include "libs/services/VenueAdmissionTicketConfiguration.h"
 
 #include <QList>
@@ -22,12 +23,9 @@ class IVenueAdmissionWebAPIService
 public:
     ~IVenueAdmissionWebAPIService() override = default;
 
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<QList<VenueAdmissionTicketConfiguration>>>
-    getAvailableTicketConfigurations(CallerContext context) = 0;
-    virtual std::shared_ptr<sqnd::common::AsyncTask> publishTicket(int configId, CallerContext context) = 0;
+    ORVANE_VENUE_ADMISSION_METHODS(ORVANE_DECLARE_RESULT_METHOD, ORVANE_DECLARE_VOID_METHOD)
     // Served by the server's own side only.
     virtual void setBaseUrl(std::experimental::optional<QString> baseUrl) = 0;
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<std::experimental::optional<QString>>> getBaseUrl() = 0;
 };
 
 } // namespace orvane::common
