@@ -2,7 +2,6 @@
 
 #include "app/ResourceStylesheetLoader.h"
 #include "app/ThreadWatcherService.h"
-#include "app/session/InterimMonitorService.h"
 #include "app/session/InterimSettingsService.h"
 #include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
@@ -12,9 +11,9 @@
 #include "libs/core/session/AuthContext.h"
 #include "libs/core/session/ClientHookRegistry.h"
 #include "libs/core/session/ClientPluginLoader.h"
-#include "libs/core/services/IMonitorAPIService.h"
-#include "libs/core/services/ISettingsAPIService.h"
-#include "libs/core/services/IUploadAPIService.h"
+#include "libs/services/IMonitorAPIService.h"
+#include "libs/services/ISettingsAPIService.h"
+#include "libs/services/IUploadAPIService.h"
 #include "libs/core/factory/ServiceKeys.h"
 #include "libs/core/session/TaskRegistry.h"
 #include "libs/injector/Bindings.h"
@@ -22,7 +21,7 @@
 #include "libs/injector/SingletonScope.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
-#include "remote/interfaces/IAdditionalAPIService.h"
+#include "libs/services/IAdditionalAPIService.h"
 #include "shell/mainwindow/MainWindowProvider.h"
 
 namespace orvane::client {
@@ -55,10 +54,6 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
 
     // Stand-ins for the proxies of services whose clients do not exist yet; each row goes when
     // its proxy is bound in the remote providers.
-    bindings.bind<common::IMonitorAPIService>()
-        .named<common::svctag::ServiceProxy>()
-        .in<sauce::SingletonScope>()
-        .to<InterimMonitorService()>();
     bindings.bind<common::ISettingsAPIService>()
         .named<common::svctag::ServiceProxy>()
         .in<sauce::SingletonScope>()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/services/IUploadAPIService.h"
+#include "libs/services/IUploadAPIService.h"
 
 namespace orvane::client {
 

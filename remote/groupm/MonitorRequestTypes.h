@@ -1,14 +1,14 @@
 #pragma once
 
-#include "remote/groupa/RequestEncoding.h"
-#include "remote/interfaces/MonitorServiceTypes.h"
+#include "remote/core/RequestEncoding.h"
+#include "libs/services/MonitorServiceTypes.h"
 
 // Member types of the monitor and mobile request rows. A member's type carries its presence rule:
 // an optional is left out when empty, a value "…ByDefault" or "…OrNone"/"…OrNull" is left out while
 // it holds its default, everything else is always written.
 namespace orvane::remote::groupm {
 
-using groupa::OmittedAtDefault;
+using request::OmittedAtDefault;
 
 // A flag the server assumes when the member is missing.
 template<bool Default>

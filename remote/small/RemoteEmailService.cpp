@@ -64,45 +64,13 @@ RemoteEmailService::RemoteEmailService(std::shared_ptr<sqnd::common::AsyncTaskSe
 
 RemoteEmailService::~RemoteEmailService() = default;
 
-std::shared_ptr<sqnd::common::AsyncFunction<common::SMTPConnection>> RemoteEmailService::getSMTPConnection()
-{
-    return typedCall<common::SMTPConnection>(small::email::getSMTPConnection{});
-}
-
-RemoteEmailService::Task RemoteEmailService::setSMTPConnection(common::SMTPConnection connection)
-{
-    small::email::setSMTPConnection row;
-    row.connection = std::move(connection);
-    return voidCall(std::move(row));
-}
-
-RemoteEmailService::Task RemoteEmailService::testConnection()
-{
-    return voidCall(small::email::testConnection{});
-}
-
-RemoteEmailService::Task RemoteEmailService::sendToAddress(common::EmailRecipient to, common::EmailMessage message,
-                                                           common::SMTPConnection conn)
-{
-    small::email::sendToAddress_2 row;
-    row.to = std::move(to);
-    row.message = std::move(message);
-    row.conn = std::move(conn);
-    return voidCall(std::move(row));
-}
+#define ORVANE_REMOTE_CLIENT RemoteEmailService
+ORVANE_EMAIL_METHODS(ORVANE_DEFINE_RESULT_METHOD, ORVANE_DEFINE_VOID_METHOD)
+#undef ORVANE_REMOTE_CLIENT
 
 RemoteEmailService::Task RemoteEmailService::sendToAddress(common::EmailRecipient, common::EmailMessage)
 {
     throwNotSupported();
-}
-
-RemoteEmailService::Task RemoteEmailService::sendToAdmin(std::shared_ptr<db::Administrator> to,
-                                                         common::EmailMessage message)
-{
-    small::email::sendToAdmin row;
-    row.to.value = std::move(to);
-    row.message = std::move(message);
-    return voidCall(std::move(row));
 }
 
 // Blocks the caller: bounded, so a silent server cannot hold the caller's thread for good.
@@ -124,18 +92,6 @@ void RemoteEmailService::initBatchEmailType(common::BatchEmailType kind, int bat
                                       QStringLiteral("TimeoutError"),
                                       QStringLiteral("No answer within %1 ms").arg(limit));
     }
-}
-
-RemoteEmailService::Task RemoteEmailService::sendBatch(common::EmailRecipient to, common::EmailMessage message,
-                                                       QString url, common::BatchEmailType kind, bool isAssessNecessary)
-{
-    small::email::sendBatch row;
-    row.to = std::move(to);
-    row.message = std::move(message);
-    row.url = std::move(url);
-    row.kind = kind;
-    row.isAssessNecessary = isAssessNecessary;
-    return voidCall(std::move(row));
 }
 
 } // namespace orvane::remote

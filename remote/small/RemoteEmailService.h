@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IEmailService.h"
+#include "libs/services/IEmailService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {
@@ -21,15 +21,9 @@ public:
                        std::shared_ptr<SignalClient> signalClient);
     ~RemoteEmailService() override;
 
-    std::shared_ptr<sqnd::common::AsyncFunction<common::SMTPConnection>> getSMTPConnection() override;
-    Task setSMTPConnection(common::SMTPConnection connection) override;
-    Task testConnection() override;
-    Task sendToAddress(common::EmailRecipient to, common::EmailMessage message, common::SMTPConnection conn) override;
+    ORVANE_EMAIL_METHODS(ORVANE_OVERRIDE_RESULT_METHOD, ORVANE_OVERRIDE_VOID_METHOD)
     Task sendToAddress(common::EmailRecipient to, common::EmailMessage message) override;
-    Task sendToAdmin(std::shared_ptr<db::Administrator> to, common::EmailMessage message) override;
     void initBatchEmailType(common::BatchEmailType kind, int batchCollection) override;
-    Task sendBatch(common::EmailRecipient to, common::EmailMessage message, QString url, common::BatchEmailType kind,
-                   bool isAssessNecessary) override;
 };
 
 } // namespace orvane::remote

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IGetCardService.h"
+#include "libs/services/IGetCardService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {
@@ -17,14 +17,7 @@ public:
                          std::shared_ptr<SignalClient> signalClient);
     ~RemoteGetCardService() override;
 
-    std::shared_ptr<sqnd::common::AsyncFunction<QMap<int, QString>>> getReaderNames(common::CallerContext context) override;
-    Task readCardWithReader(int readerId, CardCallback callback, common::CallerContext context) override;
-    Task stopRead(int readerId) override;
-    std::shared_ptr<sqnd::common::AsyncFunction<QList<QString>>> getSerialReaders() override;
-    Task readCardWithSerialReader(QString serialPortName, CardCallback callback, common::CallerContext context) override;
-    Task stopReadSerial(QString serialPortName) override;
-    std::shared_ptr<sqnd::common::AsyncFunction<common::UserDataResponse>>
-    getCardFromNumber(quint64 number, common::CallerContext context) override;
+    ORVANE_GET_CARD_METHODS(ORVANE_OVERRIDE_RESULT_METHOD, ORVANE_OVERRIDE_VOID_METHOD)
 
 public Q_SLOTS:
     void onCallbackInvoked(const QString& message) override;

@@ -14,32 +14,13 @@ RemoteVenueAdmissionWebAPIService::RemoteVenueAdmissionWebAPIService(
 
 RemoteVenueAdmissionWebAPIService::~RemoteVenueAdmissionWebAPIService() = default;
 
-std::shared_ptr<sqnd::common::AsyncFunction<QList<common::VenueAdmissionTicketConfiguration>>>
-RemoteVenueAdmissionWebAPIService::getAvailableTicketConfigurations(common::CallerContext context)
-{
-    small::venue::getAvailableTicketConfigurations row;
-    row.context = std::move(context);
-    return typedCall<QList<common::VenueAdmissionTicketConfiguration>>(std::move(row));
-}
-
-std::shared_ptr<sqnd::common::AsyncTask> RemoteVenueAdmissionWebAPIService::publishTicket(int configId,
-                                                                                        common::CallerContext context)
-{
-    small::venue::publishTicket row;
-    row.configId = configId;
-    row.context = std::move(context);
-    return voidCall(std::move(row));
-}
+#define ORVANE_REMOTE_CLIENT RemoteVenueAdmissionWebAPIService
+ORVANE_VENUE_ADMISSION_METHODS(ORVANE_DEFINE_RESULT_METHOD, ORVANE_DEFINE_VOID_METHOD)
+#undef ORVANE_REMOTE_CLIENT
 
 void RemoteVenueAdmissionWebAPIService::setBaseUrl(std::experimental::optional<QString>)
 {
     throwNotSupported();
-}
-
-std::shared_ptr<sqnd::common::AsyncFunction<std::experimental::optional<QString>>>
-RemoteVenueAdmissionWebAPIService::getBaseUrl()
-{
-    return typedCall<std::experimental::optional<QString>>(small::venue::getBaseUrl{});
 }
 
 } // namespace orvane::remote

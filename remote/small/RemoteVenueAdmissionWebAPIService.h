@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IVenueAdmissionWebAPIService.h"
+#include "libs/services/IVenueAdmissionWebAPIService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {
@@ -17,11 +17,8 @@ public:
                                       std::shared_ptr<SignalClient> signalClient);
     ~RemoteVenueAdmissionWebAPIService() override;
 
-    std::shared_ptr<sqnd::common::AsyncFunction<QList<common::VenueAdmissionTicketConfiguration>>>
-    getAvailableTicketConfigurations(common::CallerContext context) override;
-    std::shared_ptr<sqnd::common::AsyncTask> publishTicket(int configId, common::CallerContext context) override;
+    ORVANE_VENUE_ADMISSION_METHODS(ORVANE_OVERRIDE_RESULT_METHOD, ORVANE_OVERRIDE_VOID_METHOD)
     void setBaseUrl(std::experimental::optional<QString> baseUrl) override;
-    std::shared_ptr<sqnd::common::AsyncFunction<std::experimental::optional<QString>>> getBaseUrl() override;
 };
 
 } // namespace orvane::remote

@@ -13,6 +13,7 @@
 #include "remote/groupa/RemoteAdvancedControlAPIService.h"
 #include "remote/groupa/RemoteAttendanceAPIService.h"
 #include "remote/groupa/RemoteAuthenticationService.h"
+#include "remote/groupm/RemoteMonitorAPIService.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(GroupAProxyBindingTest, TheFiveServicesResolveToTheirClients)
+TEST_F(GroupAProxyBindingTest, TheBoundServicesResolveToTheirClients)
 {
     orvane::client::registerRemoteModuleProviders();
     orvane::client::registerClientModuleProvider();
@@ -47,6 +48,7 @@ TEST_F(GroupAProxyBindingTest, TheFiveServicesResolveToTheirClients)
     expectSingletonProxy<orvane::common::IAdvancedControlAPIService, orvane::remote::RemoteAdvancedControlAPIService>(
         helper);
     expectSingletonProxy<orvane::common::IAttendanceAPIService, orvane::remote::RemoteAttendanceAPIService>(helper);
+    expectSingletonProxy<orvane::common::IMonitorAPIService, orvane::remote::RemoteMonitorAPIService>(helper);
 }
 
 } // namespace groupa_binding_test
