@@ -5,6 +5,7 @@
 #include "remote/groupa/RemoteAdditionalAPIService.h"
 #include "remote/groupa/RemoteAdvancedControlAPIService.h"
 #include "remote/groupa/RemoteAttendanceAPIService.h"
+#include "remote/groups/RemoteSettingsAPIService.h"
 #include "remote/small/RemoteVenueAdmissionWebAPIService.h"
 
 namespace orvane::remote {
@@ -15,6 +16,7 @@ void APIProxyModuleProvider::configure(sauce::Bindings& bindings)
     bindServiceProxy<common::IAdditionalAPIService, RemoteAdditionalAPIService>(bindings);
     bindServiceProxy<common::IAdvancedControlAPIService, RemoteAdvancedControlAPIService>(bindings);
     bindServiceProxy<common::IAttendanceAPIService, RemoteAttendanceAPIService>(bindings);
+    bindServiceProxy<common::ISettingsAPIService, RemoteSettingsAPIService>(bindings);
     bindServiceProxy<common::IVenueAdmissionWebAPIService, RemoteVenueAdmissionWebAPIService>(bindings);
     // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
 }

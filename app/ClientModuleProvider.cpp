@@ -3,7 +3,6 @@
 #include "app/ResourceStylesheetLoader.h"
 #include "app/ThreadWatcherService.h"
 #include "app/session/InterimMonitorService.h"
-#include "app/session/InterimSettingsService.h"
 #include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/core/session/AdminPreferenceCache.h"
@@ -57,10 +56,6 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
         .named<common::svctag::ServiceProxy>()
         .in<sauce::SingletonScope>()
         .to<InterimMonitorService()>();
-    bindings.bind<common::ISettingsAPIService>()
-        .named<common::svctag::ServiceProxy>()
-        .in<sauce::SingletonScope>()
-        .to<InterimSettingsService()>();
     bindings.bind<common::IUploadAPIService>()
         .named<common::svctag::ServiceProxy>()
         .in<sauce::SingletonScope>()
