@@ -36,7 +36,7 @@ std::function<void()> makeCallbackRemoval(std::weak_ptr<RemoteServiceBase> weakP
             return;
         try {
             RemoteCallAccess::callAndForget(*proxy, proxy->getServiceName(), QStringLiteral("_removeCallback"),
-                                            groupa::toJson(token, QStringLiteral("callback")));
+                                            request::toJson(token, QStringLiteral("callback")));
         } catch (...) {
             qWarning() << "Error occurred during unregistering callback: " << token;
         }

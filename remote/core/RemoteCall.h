@@ -10,8 +10,7 @@
 #include "remote/core/PlainCall.h"
 #include "remote/core/RemoteCallAccess.h"
 #include "remote/core/RequestIdHolder.h"
-#include "remote/groupa/ReplyDecoders.h"
-#include "remote/groupa/RequestEncoding.h"
+#include "remote/core/RequestEncoding.h"
 #include "remote/interfaces/ServiceMethodRows.h"
 
 #include <QMessageLogger>
@@ -55,9 +54,9 @@ struct UnwrapMember
     using type = T;
 };
 template<class T>
-struct UnwrapMember<groupa::OmittedAtDefault<T>>
+struct UnwrapMember<request::OmittedAtDefault<T>>
 {
-    static const T& get(const groupa::OmittedAtDefault<T>& value) { return value.value; }
+    static const T& get(const request::OmittedAtDefault<T>& value) { return value.value; }
     using type = T;
 };
 
@@ -137,8 +136,8 @@ void runRemoteCall(const std::weak_ptr<RemoteServiceBase>& weakProxy, const std:
     try {
         const QString body = encode(row);
         auto envelope = RemoteCallAccess::envelopeCall<Wire>(*proxy, serviceName, QLatin1String(Row::methodName), body,
-                                                             groupa::quietRequest(Row::quiet),
-                                                             groupa::quietResponse(Row::quiet), requestId);
+                                                             request::quietRequest(Row::quiet),
+                                                             request::quietResponse(Row::quiet), requestId);
         hooks.followUp(*proxy, envelope);
         if constexpr (!std::is_void_v<Result>)
             task->setResult(convert(envelope.data));

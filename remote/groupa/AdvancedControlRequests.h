@@ -1,7 +1,7 @@
 #pragma once
 
-#include "remote/groupa/RequestRow.h"
-#include "remote/groupa/RequestTypes.h"
+#include "remote/core/RequestRow.h"
+#include "remote/groupa/GroupARequestTypes.h"
 
 // Request rows of "AdvancedControlAPIService": one argument record and serializer per remote method.
 #define ORVANE_GA_ADVANCED_CONTROL_ROWS(REQUEST, EMPTY) \
@@ -41,6 +41,6 @@
 
 namespace orvane::remote::groupa::advancedcontrol {
 
-ORVANE_GA_ADVANCED_CONTROL_ROWS(ORVANE_GA_REQUEST, ORVANE_GA_EMPTY_REQUEST)
+ORVANE_GA_ADVANCED_CONTROL_ROWS(ORVANE_REQUEST, ORVANE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groupa::advancedcontrol

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "remote/groupa/RequestRow.h"
-#include "remote/groupa/RequestTypes.h"
+#include "remote/core/RequestRow.h"
+#include "remote/groupa/GroupARequestTypes.h"
+#include "remote/groupa/WorktimeImportIdentifier.h"
 
 // Request rows of "AttendanceAPIService": one argument record and serializer per remote method.
 #define ORVANE_GA_ATTENDANCE_ROWS(REQUEST, EMPTY) \
@@ -127,6 +128,6 @@
 
 namespace orvane::remote::groupa::attendance {
 
-ORVANE_GA_ATTENDANCE_ROWS(ORVANE_GA_REQUEST, ORVANE_GA_EMPTY_REQUEST)
+ORVANE_GA_ATTENDANCE_ROWS(ORVANE_REQUEST, ORVANE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groupa::attendance

@@ -2,6 +2,7 @@
 
 #include "remote/core/DispatchPush.h"
 #include "remote/core/RemoteCall.h"
+#include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/AccessControlRequests.h"
 
 namespace orvane::remote {

@@ -1,6 +1,7 @@
 #include "remote/groupa/RemoteAdditionalAPIService.h"
 
 #include "remote/core/RemoteCall.h"
+#include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/AdditionalRequests.h"
 
 namespace orvane::remote {

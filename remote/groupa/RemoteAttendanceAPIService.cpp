@@ -3,6 +3,7 @@
 #include "remote/core/DispatchPush.h"
 #include "remote/core/PushMessage.h"
 #include "remote/core/RemoteCall.h"
+#include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/AttendanceRequests.h"
 
 namespace orvane::remote {

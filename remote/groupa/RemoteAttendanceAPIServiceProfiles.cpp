@@ -2,6 +2,7 @@
 #include "remote/groupa/RemoteAttendanceAPIService.h"
 
 #include "remote/core/RemoteCall.h"
+#include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/AttendanceRequests.h"
 
 namespace orvane::remote {

@@ -5,6 +5,7 @@
 #include "libs/remote/SignalClient.h"
 #include "remote/core/DispatchPush.h"
 #include "remote/core/RemoteCall.h"
+#include "remote/groupa/ReplyDecoders.h"
 #include "remote/groupa/AuthenticationRequests.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "remote/groupm/MonitorRequestTypes.h"
-#include "remote/groupa/RequestRow.h"
+#include "remote/core/RequestRow.h"
 
 // Request rows of "MobileAPIService": one argument record and serializer per remote method.
 #define ORVANE_GM_MOBILE_ROWS(REQUEST, EMPTY) \
@@ -15,6 +15,6 @@
 
 namespace orvane::remote::groupm::mobile {
 
-ORVANE_GM_MOBILE_ROWS(ORVANE_GA_REQUEST, ORVANE_GA_EMPTY_REQUEST)
+ORVANE_GM_MOBILE_ROWS(ORVANE_REQUEST, ORVANE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groupm::mobile

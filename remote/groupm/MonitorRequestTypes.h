@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/groupa/RequestEncoding.h"
+#include "remote/core/RequestEncoding.h"
 #include "remote/interfaces/MonitorServiceTypes.h"
 
 // Member types of the monitor and mobile request rows. A member's type carries its presence rule:
@@ -8,7 +8,7 @@
 // it holds its default, everything else is always written.
 namespace orvane::remote::groupm {
 
-using groupa::OmittedAtDefault;
+using request::OmittedAtDefault;
 
 // A flag the server assumes when the member is missing.
 template<bool Default>

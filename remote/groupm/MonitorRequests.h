@@ -1,7 +1,7 @@
 #pragma once
 
 #include "remote/groupm/MonitorRequestTypes.h"
-#include "remote/groupa/RequestRow.h"
+#include "remote/core/RequestRow.h"
 
 // Request rows of "MonitorAPIService": one argument record and serializer per remote method, members in
 // body order. "userLastLoactionsUpdated" is spelled as the server reads it.
@@ -106,6 +106,6 @@
 
 namespace orvane::remote::groupm::monitor {
 
-ORVANE_GM_MONITOR_ROWS(ORVANE_GA_REQUEST, ORVANE_GA_EMPTY_REQUEST)
+ORVANE_GM_MONITOR_ROWS(ORVANE_REQUEST, ORVANE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groupm::monitor

@@ -8,7 +8,7 @@
 #include "libs/entity/Administrator.h"
 #include "libs/entity/EntityType.h"
 #include "libs/entity/RelationType.h"
-#include "remote/groupa/RequestEncoding.h"
+#include "remote/core/RequestEncoding.h"
 #include "remote/interfaces/LockableResource.h"
 
 #include <QList>
@@ -40,16 +40,16 @@ using RelationsCallback = std::shared_ptr<common::Callback<QPair<common::Relatio
 using CardCallback = std::shared_ptr<common::Callback<common::UserDataResponse>>;
 using LockCallback = std::shared_ptr<common::Callback<void>>;
 // Left out of the body when empty: the server then reports every type.
-using TypeFilter = groupa::OmittedAtDefault<QList<db::EntityType>>;
+using TypeFilter = request::OmittedAtDefault<QList<db::EntityType>>;
 
 // A flag the server takes as true when it is absent.
-struct OmittedWhenTrue : groupa::OmittedAtDefault<bool>
+struct OmittedWhenTrue : request::OmittedAtDefault<bool>
 {
     OmittedWhenTrue()
-        : groupa::OmittedAtDefault<bool>(true)
+        : request::OmittedAtDefault<bool>(true)
     {
     }
-    using groupa::OmittedAtDefault<bool>::operator=;
+    using request::OmittedAtDefault<bool>::operator=;
 };
 
 namespace request_form_detail {
@@ -165,15 +165,15 @@ serialization::FieldEntry<cereal::JSONOutputArchive> smallRequestMember(const ch
                     }
                 }};
     } else {
-        return groupa::requestMember(name, value);
+        return request::requestMember(name, value);
     }
 }
 
-// The body of one method: Request is a row made by ORVANE_GA_REQUEST.
+// The body of one method: Request is a row made by ORVANE_REQUEST.
 template<class Request>
 QString encodeRequest(const Request& request)
 {
-    return groupa::encodeFieldTable([&request](groupa::OutputFieldTable& table) {
+    return request::encodeFieldTable([&request](request::OutputFieldTable& table) {
         request.forEachMember([&table](const char* name, const auto& value) { table.push_back(smallRequestMember(name, value)); });
     });
 }

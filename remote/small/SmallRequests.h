@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/groupa/RequestRow.h"
+#include "remote/core/RequestRow.h"
 #include "remote/interfaces/EmailMessage.h"
 #include "remote/interfaces/EmailRecipient.h"
 #include "remote/small/SmallRequestTypes.h"
@@ -9,7 +9,7 @@
 // Request rows of the small services: one argument record and serializer per remote method,
 // members in body order. Bodies that carry the SMTP or database password never reach the log.
 
-#define ORVANE_SMALL_DEFINE_EMPTY_REQUEST(Service, method, quietness) ORVANE_GA_DEFINE_EMPTY_REQUEST(Service, method)
+#define ORVANE_SMALL_DEFINE_EMPTY_REQUEST(Service, method, quietness) ORVANE_DEFINE_EMPTY_REQUEST(Service, method)
 #define ORVANE_SMALL_DEFINE_REQUEST(Service, method, ...)                                                           \
     QString encode(const method& request)                                                                          \
     {                                                                                                              \
@@ -112,4 +112,4 @@
     ORVANE_SMALL_RESOURCE_LOCK_ROWS(REQUEST)                                                                        \
     }
 
-ORVANE_SMALL_ROW_SETS(ORVANE_GA_REQUEST, ORVANE_GA_QUIET_EMPTY_REQUEST)
+ORVANE_SMALL_ROW_SETS(ORVANE_REQUEST, ORVANE_QUIET_EMPTY_REQUEST)

@@ -8,7 +8,7 @@
 #include "libs/tasks/AsyncTaskService.h"
 #include "remote/core/RemoteCall.h"
 #include "remote/core/RemoteEnvelopeCall.h"
-#include "remote/groupa/RequestRow.h"
+#include "remote/core/RequestRow.h"
 
 #include <QString>
 

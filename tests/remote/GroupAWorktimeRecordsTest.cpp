@@ -139,7 +139,7 @@ TEST(DayOffEntryRequest, DerivedEntryIsRefused)
     {
     };
     remote::groupa::attendance::getDataForTakeDayOffDialog request;
-    request.pendingDayOffsByUser = remote::groupa::DayOffEntriesByUser{{1, {std::make_shared<DerivedEntry>()}}};
+    request.pendingDayOffsByUser = remote::request::DayOffEntriesByUser{{1, {std::make_shared<DerivedEntry>()}}};
     try {
         encode(request);
         FAIL() << "no exception";

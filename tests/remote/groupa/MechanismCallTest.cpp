@@ -4,8 +4,9 @@
 #include "libs/common/Callback.h"
 #include "libs/common/DataSet.h"
 #include "remote/core/RemoteCall.h"
-#include "remote/groupa/RequestRow.h"
-#include "remote/groupa/RequestTypes.h"
+#include "remote/groupa/ReplyDecoders.h"
+#include "remote/core/RequestRow.h"
+#include "remote/groupa/GroupARequestTypes.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -29,8 +30,8 @@ QJsonObject privilegeSetJson(bool administratorGroup)
 // A row of the kind the overloaded methods have: sent with its suffix, dispatched under the plain name.
 namespace mechanism_rows {
 using namespace orvane::remote::groupa;
-ORVANE_GA_REQUEST("AdditionalAPIService", handOver_2, None, (DataSetPtr, modifiedData), (IntList, ids))
-ORVANE_GA_DEFINE_REQUEST("AdditionalAPIService", handOver_2)
+ORVANE_REQUEST("AdditionalAPIService", handOver_2, None, (DataSetPtr, modifiedData), (IntList, ids))
+ORVANE_DEFINE_REQUEST("AdditionalAPIService", handOver_2)
 } // namespace mechanism_rows
 
 class MechanismCallTest : public GroupAClientFixture

@@ -26,7 +26,7 @@
 // the caller context is always the empty string, an optional is left out when empty, an
 // OmittedAtDefault value is left out while it equals its default, a callback travels as a
 // reference to its token, everything else in its value form.
-namespace orvane::remote::groupa {
+namespace orvane::remote::request {
 
 using OutputFieldTable = serialization::FieldTable<cereal::JSONOutputArchive>;
 
@@ -198,7 +198,7 @@ serialization::FieldEntry<cereal::JSONOutputArchive> requestMember(const char* n
             }};
 }
 
-// The body of one method: Request is a row made by ORVANE_GA_REQUEST.
+// The body of one method: Request is a row made by ORVANE_REQUEST.
 template<class Request>
 QString encodeRequest(const Request& request)
 {
@@ -207,4 +207,4 @@ QString encodeRequest(const Request& request)
     });
 }
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote::request

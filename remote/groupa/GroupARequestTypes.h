@@ -6,8 +6,7 @@
 #include "libs/common/ReportEnums.h"
 #include "libs/core/session/CallerContext.h"
 #include "libs/entity/EntityEnums.h"
-#include "remote/groupa/RequestEncoding.h"
-#include "remote/groupa/WorktimeImportIdentifier.h"
+#include "remote/core/RequestTypes.h"
 #include "serialization/records/AccessMapHeaders.h"
 #include "serialization/records/ExportFormats.h"
 #include "serialization/records/PersonalWebConfigData.h"
@@ -29,33 +28,16 @@
 #include <experimental/optional>
 #include <memory>
 
-// Argument types of the request rows, one name each so that a row's (Type, member) pair holds no comma.
+// Argument types of the group-A request rows beside the shared ones, one name each so that a row's
+// (Type, member) pair holds no comma.
 namespace orvane::remote::groupa {
 
-using Context = common::CallerContext;
-using DataSetPtr = std::shared_ptr<common::DataSet>;
-using IntList = QList<int>;
-using DateList = QList<QDate>;
-using DatePair = QPair<QDate, QDate>;
-using IntPair = QPair<int, int>;
-using IntPairList = QList<QPair<int, int>>;
-using IntMap = QMap<int, int>;
-using OptInt = std::experimental::optional<int>;
-using OptText = std::experimental::optional<QString>;
-using OptIntPair = std::experimental::optional<QPair<int, int>>;
-using OptFlag = OmittedAtDefault<bool>;
-using OptDateTime = OmittedAtDefault<QDateTime>;
-using OptIntList = OmittedAtDefault<QList<int>>;
-using OptIntSet = OmittedAtDefault<QSet<int>>;
+using namespace ::orvane::remote::request;
+
 using DateRangesByKey = QMap<int, QList<QPair<QDate, QDate>>>;
 using DateNumbersByKey = QMap<int, QMap<QDate, int>>;
 using DateFormatsByKey = QMap<int, QMap<QDate, common::WorktimeDataFormat>>;
 using WorktimeFormatList = QList<common::WorktimeDataFormat>;
-using UploadCallback = std::shared_ptr<common::Callback<common::UploadRequestResult>>;
-using OptUploadCallback = OmittedAtDefault<UploadCallback>;
-using IdsCallback = std::shared_ptr<common::Callback<QList<int>>>;
-using VoidCallback = std::shared_ptr<common::Callback<void>>;
-using OptVoidCallback = OmittedAtDefault<VoidCallback>;
 using ReportLogStatusList = OmittedAtDefault<QList<db::AutomatedReportLogEntryStatus>>;
 using SavedFilterTypePlainList = QList<db::SavedFilterFilterType>;
 using SavedFilterTypeList = OmittedAtDefault<QList<db::SavedFilterFilterType>>;

@@ -1,4 +1,4 @@
-#include "remote/groupa/RequestEncoding.h"
+#include "remote/core/RequestEncoding.h"
 
 #include "libs/serialization/PolymorphicPointer.h"
 #include "serialization/values/DataSetSerialization.h"
@@ -6,7 +6,7 @@
 
 #include <typeinfo>
 
-namespace orvane::remote::groupa {
+namespace orvane::remote::request {
 
 cereal::JSONOutputArchive::Options requestArchiveOptions()
 {
@@ -131,4 +131,4 @@ void saveMapItems(cereal::JSONOutputArchive& ar, const ReportColumnsByGroup& map
     }
 }
 
-} // namespace orvane::remote::groupa
+} // namespace orvane::remote::request
