@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/groupa/RequestRow.h"
+#include "remote/core/RequestRow.h"
 #include "remote/groups/SettingsRequestTypes.h"
 
 // Request rows of "SettingsAPIService": one argument record and serializer per remote method, members
@@ -110,6 +110,6 @@
 
 namespace orvane::remote::groups::api {
 
-ORVANE_GS_API_ROWS(ORVANE_GA_REQUEST, ORVANE_GA_EMPTY_REQUEST)
+ORVANE_GS_API_ROWS(ORVANE_REQUEST, ORVANE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groups::api

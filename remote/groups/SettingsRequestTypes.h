@@ -1,6 +1,7 @@
 #pragma once
 
-#include "remote/groupa/RequestEncoding.h"
+#include "libs/common/DeviceEnums.h"
+#include "remote/core/RequestTypes.h"
 #include "remote/interfaces/SettingsServiceTypes.h"
 #include "serialization/values/DataSetSerialization.h"
 
@@ -16,8 +17,8 @@
 // setting keys, filter and preference kinds) become that text when the row is filled (toWire).
 namespace orvane::remote::groups {
 
-using groupa::OmittedAtDefault;
-using groupa::Quiet;
+using request::OmittedAtDefault;
+using request::Quiet;
 
 // A flag the server assumes false when the member is missing.
 struct FalseByDefault : OmittedAtDefault<bool>
@@ -46,12 +47,12 @@ struct EntityValue
     void serialize(cereal::JSONInputArchive&) {}
 };
 
-using Context = common::CallerContext;
-using DataSetPtr = std::shared_ptr<common::DataSet>;
-using IntList = QList<int>;
-using OptInt = std::experimental::optional<int>;
+using request::Context;
+using request::DataSetPtr;
+using request::IntList;
+using request::OptInt;
+using request::OptText;
 using OptPort = std::experimental::optional<unsigned short>;
-using OptText = std::experimental::optional<QString>;
 using AddressText = QString;
 using KindText = QString;
 using KeyTexts = QStringList;

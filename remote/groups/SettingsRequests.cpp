@@ -2,6 +2,6 @@
 
 namespace orvane::remote::groups::settings {
 
-ORVANE_GS_SETTINGS_ROWS(ORVANE_GA_DEFINE_REQUEST, ORVANE_GA_DEFINE_EMPTY_REQUEST)
+ORVANE_GS_SETTINGS_ROWS(ORVANE_DEFINE_REQUEST, ORVANE_DEFINE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groups::settings

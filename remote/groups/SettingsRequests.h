@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/groupa/RequestRow.h"
+#include "remote/core/RequestRow.h"
 #include "remote/groups/SettingsRequestTypes.h"
 
 // Request rows of "SettingsService": one argument record and serializer per remote method, members in
@@ -28,6 +28,6 @@
 
 namespace orvane::remote::groups::settings {
 
-ORVANE_GS_SETTINGS_ROWS(ORVANE_GA_REQUEST, ORVANE_GA_EMPTY_REQUEST)
+ORVANE_GS_SETTINGS_ROWS(ORVANE_REQUEST, ORVANE_EMPTY_REQUEST)
 
 } // namespace orvane::remote::groups::settings
