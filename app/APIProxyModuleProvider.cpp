@@ -6,6 +6,7 @@
 #include "remote/groupa/RemoteAdvancedControlAPIService.h"
 #include "remote/groupa/RemoteAttendanceAPIService.h"
 #include "remote/groupm/RemoteMonitorAPIService.h"
+#include "remote/groups/RemoteSettingsAPIService.h"
 #include "remote/small/RemoteVenueAdmissionWebAPIService.h"
 
 namespace orvane::remote {
@@ -17,6 +18,7 @@ void APIProxyModuleProvider::configure(sauce::Bindings& bindings)
     bindServiceProxy<common::IAdvancedControlAPIService, RemoteAdvancedControlAPIService>(bindings);
     bindServiceProxy<common::IAttendanceAPIService, RemoteAttendanceAPIService>(bindings);
     bindServiceProxy<common::IMonitorAPIService, RemoteMonitorAPIService>(bindings);
+    bindServiceProxy<common::ISettingsAPIService, RemoteSettingsAPIService>(bindings);
     bindServiceProxy<common::IVenueAdmissionWebAPIService, RemoteVenueAdmissionWebAPIService>(bindings);
     // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
 }

@@ -2,7 +2,6 @@
 
 #include "app/ResourceStylesheetLoader.h"
 #include "app/ThreadWatcherService.h"
-#include "app/session/InterimSettingsService.h"
 #include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/core/files/FileDialogHandler.h"
@@ -54,10 +53,6 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
 
     // Stand-ins for the proxies of services whose clients do not exist yet; each row goes when
     // its proxy is bound in the remote providers.
-    bindings.bind<common::ISettingsAPIService>()
-        .named<common::svctag::ServiceProxy>()
-        .in<sauce::SingletonScope>()
-        .to<InterimSettingsService()>();
     bindings.bind<common::IUploadAPIService>()
         .named<common::svctag::ServiceProxy>()
         .in<sauce::SingletonScope>()

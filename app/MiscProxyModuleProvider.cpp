@@ -2,6 +2,7 @@
 
 #include "app/ServiceProxyBinding.h"
 #include "remote/groupa/RemoteAuthenticationService.h"
+#include "remote/groups/RemoteSettingsService.h"
 #include "remote/small/RemoteEmailService.h"
 #include "remote/small/RemoteGetCardService.h"
 #include "remote/small/RemoteLifecycleService.h"
@@ -16,6 +17,7 @@ void MiscProxyModuleProvider::configure(sauce::Bindings& bindings)
     bindServiceProxy<common::IGetCardService, RemoteGetCardService>(bindings);
     bindServiceProxy<common::ILifecycleService, RemoteLifecycleService>(bindings);
     bindServiceProxy<common::IResourceLockService, RemoteResourceLockService>(bindings);
+    bindServiceProxy<common::ISettingsService, RemoteSettingsService>(bindings);
     // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
 }
 

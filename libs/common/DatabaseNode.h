@@ -20,6 +20,8 @@ struct DatabaseNode
     int signalingPort = 0;
     QDateTime lastUsed;
     bool used = false;
+    // The database's name on the server (PostgreSQL); known only from the server's own report.
+    QString database;
     // SHA-256 of the certificate the operator confirmed for levels 2 and 3 (lower-case hex,
     // empty until confirmed). Certificates the system does not trust pass only when they match.
     QString certificateFingerprint;
@@ -28,7 +30,7 @@ struct DatabaseNode
     {
         return kind == other.kind && securityLevel == other.securityLevel && name == other.name
                && address == other.address && port == other.port && signalingPort == other.signalingPort
-               && lastUsed == other.lastUsed && used == other.used
+               && lastUsed == other.lastUsed && used == other.used && database == other.database
                && certificateFingerprint == other.certificateFingerprint;
     }
     bool operator!=(const DatabaseNode& other) const { return !(*this == other); }

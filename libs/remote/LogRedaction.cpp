@@ -17,7 +17,15 @@ struct Container
     QString key;      // member currently being read (objects)
     QString ownerKey; // member under which this container itself stands
     bool fingerprintRecord = false; // an object whose "data" is a fingerprint template
+    bool secretSetting = false;     // a pushed setting whose "value" is a password
 };
+
+// Settings keys whose values are secrets: the device password digest and the SMTP password.
+bool isSecretSettingKey(const QStringRef& text)
+{
+    return text == QLatin1String("0") || text == QLatin1String("34") || text == QLatin1String("\"0\"")
+           || text == QLatin1String("\"34\"");
+}
 
 bool isSpace(QChar c)
 {
@@ -141,6 +149,30 @@ bool isFingerprintObject(const QString& text, int start)
     return false;
 }
 
+// Whether the object starting at `start` is a changed setting ({"key": k, "value": v}) of a secret key.
+bool isSecretSettingObject(const QString& text, int start)
+{
+    int i = start + 1;
+    while (i < text.size()) {
+        while (i < text.size() && (isSpace(text.at(i)) || text.at(i) == QLatin1Char(',')))
+            ++i;
+        if (i >= text.size() || text.at(i) != QLatin1Char('"'))
+            return false;
+        const int keyEnd = stringEnd(text, i);
+        const QStringRef key = text.midRef(i + 1, qMax(0, keyEnd - i - 2));
+        i = keyEnd;
+        while (i < text.size() && (isSpace(text.at(i)) || text.at(i) == QLatin1Char(':')))
+            ++i;
+        if (i >= text.size())
+            return false;
+        const int end = valueEnd(text, i);
+        if (key == QLatin1String("key"))
+            return isSecretSettingKey(text.midRef(i, end - i));
+        i = end;
+    }
+    return false;
+}
+
 } // namespace log_redaction_detail
 
 bool LogRedaction::isSecretMember(const QString& name, const QString& ownerKey)
@@ -207,8 +239,15 @@ QString LogRedaction::redact(const QString& body)
         if (!stack.isEmpty()) {
             const Container& top = stack.last();
             key = top.isObject ? top.key : top.ownerKey;
+            // Stored settings travel as maps of variants keyed by the setting ("values", "data") or
+            // one by one as {"key": k, "value": v}.
+            const bool secretSetting =
+                (top.secretSetting && top.key == QLatin1String("value"))
+                || (c == QLatin1Char('{')
+                    && (top.ownerKey == QLatin1String("values") || top.ownerKey == QLatin1String("data"))
+                    && isSecretSettingKey(QStringRef(&top.key)));
             if (top.isObject
-                && (isSecretMember(top.key, top.ownerKey)
+                && (isSecretMember(top.key, top.ownerKey) || secretSetting
                     || (top.fingerprintRecord && top.key.compare(QLatin1String("data"), Qt::CaseInsensitive) == 0))) {
                 out += masked;
                 i = valueEnd(body, i);
@@ -221,6 +260,7 @@ QString LogRedaction::redact(const QString& body)
             container.expectKey = container.isObject;
             container.ownerKey = key;
             container.fingerprintRecord = container.isObject && isFingerprintObject(body, i);
+            container.secretSetting = container.isObject && isSecretSettingObject(body, i);
             stack.append(container);
             out += c;
             ++i;

@@ -60,13 +60,14 @@ void ServerDatabaseConnection::serialize(cereal::JSONInputArchive& ar)
     readNumber(ar, "dbPort");
     readText(ar, "username");
     readText(ar, "password");
-    readText(ar, "database");
+    const QString databaseName = readText(ar, "database");
     read.name = readText(ar, "name");
     read.port = readNumber(ar, "port");
     read.signalingPort = readNumber(ar, "signalingPort");
     read.lastUsed = parseLastUsed(readText(ar, "lastUsed"));
     ar.setNextName("selected");
     serialization::readValue(ar, read.used);
+    read.database = databaseName;
     node = read;
 }
 

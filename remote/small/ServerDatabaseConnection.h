@@ -9,7 +9,8 @@
 namespace orvane::remote::small {
 
 // The database connection as the server reports it. Every member must be present; the
-// credentials are checked for form and then dropped: the client keeps no database password.
+// credentials are checked for form and then dropped: the client keeps no database password;
+// the database's name is kept.
 struct ServerDatabaseConnection
 {
     common::DatabaseNode node;

@@ -38,4 +38,17 @@ QDate mapKeyFromName(const std::string& name, QDate*)
     return key;
 }
 
+std::string mapKeyToName(db::EntityType key)
+{
+    return db::toString(key).toUtf8().toStdString();
+}
+
+db::EntityType mapKeyFromName(const std::string& name, db::EntityType*)
+{
+    const db::EntityType type = db::stringToEntityType(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    if (type == db::EntityType::Invalid)
+        throwInvalidMapKey(name);
+    return type;
+}
+
 } // namespace orvane::serialization

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libs/common/DataSet.h"
+#include "libs/entity/EntityType.h"
 #include "libs/serialization/Json.h"
 #include "libs/serialization/PolymorphicPointer.h"
 #include "libs/serialization/SkipValue.h"
@@ -179,6 +180,22 @@ E mapKeyFromName(const std::string& name, E*)
         throwInvalidMapKey(name);
     return key;
 }
+
+// An entity enumeration key is named by its text (the decimal number); a name that is no number
+// makes the document undecodable.
+template<class E, std::enable_if_t<isEntityEnum<E>, int> = 0>
+std::string mapKeyToName(E key)
+{
+    return db::toString(key).toStdString();
+}
+template<class E, std::enable_if_t<isEntityEnum<E>, int> = 0>
+E mapKeyFromName(const std::string& name, E*)
+{
+    return db::enumFromString<E>(QString::fromStdString(name));
+}
+// An entity type key is named by the name its class is registered under.
+std::string mapKeyToName(db::EntityType key);
+db::EntityType mapKeyFromName(const std::string& name, db::EntityType*);
 
 template<class T>
 void writeValue(cereal::JSONOutputArchive& ar, const T& value);

@@ -192,7 +192,14 @@ private:
     bool closed = false;
 };
 
-class FakeSettingsService : public orvane::common::ISettingsAPIService
+class UnusedSettingsService : public orvane::common::ISettingsAPIService
+{
+public:
+    ORVANE_SETTINGS_API_METHODS(ORVANE_SHELL_UNUSED_RESULT_METHOD, ORVANE_SHELL_UNUSED_VOID_METHOD)
+};
+
+// Answers the server-socket check with the ports it is given, once the gate lets it through.
+class FakeSettingsService : public UnusedSettingsService
 {
 public:
     explicit FakeSettingsService(std::shared_ptr<sqnd::common::AsyncTaskService> service)

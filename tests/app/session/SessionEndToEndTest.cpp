@@ -292,6 +292,11 @@ TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
     ASSERT_TRUE(privilegeQuery);
     EXPECT_EQ(privilegeQuery->header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
     EXPECT_TRUE(server.waitForRequest(QStringLiteral("AuthenticationService/listenToPrivilegeChanges")));
+    // The main window asks the settings client which device sockets the server could not open.
+    const auto socketCheck = server.waitForRequest(QStringLiteral("SettingsAPIService/isServerSocketListening"),
+                                                   sessionTimeoutMs);
+    ASSERT_TRUE(socketCheck.has_value());
+    EXPECT_EQ(socketCheck->body, QByteArray("{\n}"));
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: waitingForLogin entered", "LIFECYCLE: waitingForCompanySelection entered",

@@ -22,6 +22,14 @@ TEST(LogRedactionTest, SecretsAreMaskedAtAnyDepthAndTheRestIsKept)
          R"({"fingerprint":{"data":"***","finger":2},"data":"kept"})"},
         {R"({"tokenizer":"kept","pinned":true})", R"({"tokenizer":"kept","pinned":true})"},
         {R"(not json "password": "x")", R"(not json "password": "x")"},
+        // Password settings (keys 0 and 34) in stored-value maps and in a pushed change, in either order.
+        {R"({"values":{"0":{"type":"QByteArray","value":"AQID"},"34":{"type":"QString","value":"s"},"35":{"type":"int","value":1}}})",
+         R"({"values":{"0":"***","34":"***","35":{"type":"int","value":1}}})"},
+        {R"({"code":0,"data":{"34":{"type":"QString","value":"s"}}})", R"({"code":0,"data":{"34":"***"}})"},
+        {R"({"signal":{"params":{"value":{"type":"QString","value":"s"},"key":"34"}}})",
+         R"({"signal":{"params":{"value":"***","key":"34"}}})"},
+        {R"({"params":{"key":"12","value":{"type":"QString","value":"kept"}},"data":{"34":1}})",
+         R"({"params":{"key":"12","value":{"type":"QString","value":"kept"}},"data":{"34":1}})"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LogRedaction::redact(QByteArray(c.input)), QString::fromUtf8(c.expected)) << c.input;

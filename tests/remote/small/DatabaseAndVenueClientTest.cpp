@@ -53,6 +53,7 @@ TEST_F(DatabaseControlFixture, TheServersConnectionIsReadWholeAndWithoutItsPassw
     EXPECT_EQ(node.signalingPort, 8444);
     EXPECT_EQ(node.lastUsed, QDateTime(QDate(2026, 3, 1), QTime(10, 20, 30)));
     EXPECT_TRUE(node.used);
+    EXPECT_EQ(node.database, QStringLiteral("orvane"));
     EXPECT_FALSE(log.contains(QStringLiteral("db-s3cret")));
 }
 
