@@ -840,4 +840,22 @@ The client will log out now and you have to sign in again for the changes to tak
         </translation>
     </message>
 </context>
+<context>
+    <name>orvane::client::core::EntitySelector</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
