@@ -315,12 +315,20 @@ void EntityModel::sortChildren(EntityModelItem* node, bool recursive)
         {
             std::unique_ptr<EntityModelItem> item;
             QVariant key;
+            QString text;
         };
         std::vector<Keyed> keyed;
         keyed.reserve(children.size());
+        // Keys that are all texts compare as texts directly (the common case of a name column).
+        bool allText = sortColumn >= 0;
         for (auto& child : children) {
             QVariant key = sortKey(*child);
-            keyed.push_back({std::move(child), std::move(key)});
+            allText = allText && key.type() == QVariant::String;
+            keyed.push_back({std::move(child), std::move(key), QString()});
+        }
+        if (allText) {
+            for (Keyed& entry : keyed)
+                entry.text = entry.key.toString();
         }
         const bool ascending = sortOrder == Qt::AscendingOrder;
         std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& x, const Keyed& y) {
@@ -333,7 +341,7 @@ void EntityModel::sortChildren(EntityModelItem* node, bool recursive)
                 return !x.item->isEntity();
             if (sortColumn < 0)
                 return false;
-            const int byKey = compareKeys(x.key, y.key);
+            const int byKey = allText ? QString::compare(x.text, y.text, Qt::CaseInsensitive) : compareKeys(x.key, y.key);
             return ascending ? byKey < 0 : byKey > 0;
         });
         for (size_t i = 0; i < keyed.size(); ++i)
