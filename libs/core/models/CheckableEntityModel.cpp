@@ -132,7 +132,8 @@ bool CheckableEntityModel::setEntityChecked(const EntityPtr& entity, bool checke
     bool done = false;
     forEachItem(rootItem(), [&](EntityModelItem* current) {
         if (current->isEntity() && current->entity()->getType() == entity->getType()
-            && (current->entity() == entity || current->entity()->getId() == entity->getId()))
+            && (current->entity() == entity
+                || (entity->getId() != 0 && current->entity()->getId() == entity->getId())))
             done = applyCheck(current, checked) || done;
     });
     return done;

@@ -700,9 +700,10 @@ bool EntityModel::isBelow(const EntityModelItem* item, const EntityModelItem* an
 QList<EntityModelItem*> EntityModel::itemsOfEntity(const EntityPtr& entity) const
 {
     QList<EntityModelItem*> found = entityItems.values(entity.get());
-    if (!found.isEmpty())
+    // Another object of the same entity (a reloaded manager hands out new ones); an entity without
+    // an id is only ever itself.
+    if (!found.isEmpty() || entity->getId() == 0)
         return found;
-    // Another object of the same entity (a reloaded manager hands out new ones).
     const int type = typeKey(*entity);
     const int id = entity->getId();
     for (auto it = entityItems.cbegin(); it != entityItems.cend(); ++it) {

@@ -186,6 +186,18 @@ TEST_F(CheckableEntityModelTest, ChecksFollowEntitiesAndRemovals)
     EXPECT_EQ(model.getCheckedItemCount(), 0);
 }
 
+TEST_F(CheckableEntityModelTest, EntitiesWithoutIdsAreOnlyThemselves)
+{
+    CheckableEntityModel model(entities.manager);
+    auto first = std::make_shared<User>();
+    auto second = std::make_shared<User>();
+    model.addEntities<User>({first, second});
+    EXPECT_TRUE(model.setEntityChecked(first, true));
+    EXPECT_EQ(model.getCheckedEntities(), (EntityModel::EntityList{first}));
+    EXPECT_FALSE(model.indexOfEntity(std::make_shared<User>()).isValid());
+    EXPECT_EQ(model.indexOfEntity(second).row(), 1);
+}
+
 TEST(FilteredEventTypeSelectorModelTest, CodesArePlacedOnceAndExclusionsHold)
 {
     Entities entities;
