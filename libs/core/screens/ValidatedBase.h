@@ -17,6 +17,10 @@ public:
     void initializeValidation();
     bool isValidationInitialized() const { return validationInitialized; }
 
+    // Runs the screen's checks and shows what fails; true when the input may be accepted.
+    // A dialog's OK asks it before anything else.
+    virtual bool validateInput() { return true; }
+
 private:
     bool validationInitialized = false;
 };

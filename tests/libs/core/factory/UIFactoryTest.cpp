@@ -1,3 +1,4 @@
+#include "libs/core/widgets/MessageBoxPresenter.h"
 #include "tests/libs/core/ScreenDoubles.h"
 
 #include "libs/core/window/PageContainerWidget.h"
@@ -147,6 +148,11 @@ TEST_F(UIFactoryTest, ADialogWhoseLoadFailsClosesWithoutReachingItsOpener)
         };
         return static_cast<orvane::common::IDialogBase*>(dialog);
     };
+    QStringList shown;
+    orvane::client::core::MessageBoxPresenter::setHandler([&](const orvane::client::core::MessageBoxPresenter::Request& r) {
+        shown.append(r.text);
+        return orvane::client::core::MessageBoxPresenter::Answer{QMessageBox::Ok};
+    });
     bool handedOver = false;
     open([&](orvane::common::IDialogBase*) { handedOver = true; });
     QElapsedTimer clock;
@@ -156,8 +162,11 @@ TEST_F(UIFactoryTest, ADialogWhoseLoadFailsClosesWithoutReachingItsOpener)
         QThread::msleep(2);
         flushDeletions();
     }
+    orvane::client::core::MessageBoxPresenter::setHandler({});
     EXPECT_FALSE(handedOver);
     EXPECT_TRUE(UIFactory::openedDialogs.isEmpty());
+    // One message tells the operator why the dialog did not open.
+    EXPECT_EQ(shown, QStringList{QStringLiteral("An error occurred while communicating with the server.")});
     service->shutdown(1000);
 }
 
