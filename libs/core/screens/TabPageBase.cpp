@@ -67,20 +67,20 @@ void TabPageBase::finishInitialization(const db::SavedPage& savedPage)
         if (auto* kitTab = dynamic_cast<TabBase*>(tab); kitTab && !kitTab->isInitialized())
             pending.append(kitTab);
     auto remaining = std::make_shared<int>(pending.size());
-    auto done = [this, savedPage, remaining]() {
+    // Guarded: a page destroyed while its tabs still load waits for them, but is not called back.
+    auto done = whileAlive([this, savedPage, remaining]() {
         if (--*remaining > 0 || isInitialized())
             return;
         if (QTabWidget* holder = getTabWidget())
             if (savedPage.getCurrentTab() >= 0 && savedPage.getCurrentTab() < holder->count())
                 holder->setCurrentIndex(savedPage.getCurrentTab());
         announceInitialized();
-    };
+    });
     if (pending.isEmpty()) {
         ++*remaining;
         done();
         return;
     }
-    // A tab lives inside the page: it never calls back once the page (and with it the tab) is gone.
     for (TabBase* tab : pending)
         tab->initialize(done);
 }
