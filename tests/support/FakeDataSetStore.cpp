@@ -289,6 +289,11 @@ void FakeDataSetStore::applySavesOf(FakeServer& server, const QString& serviceMe
     });
 }
 
+QByteArray FakeDataSetStore::loadAnswerBody(const std::shared_ptr<DataSet>& dataSet)
+{
+    return fake_store_detail::loadAnswerBody(dataSet);
+}
+
 void FakeDataSetStore::answerLoadsOf(FakeServer& server, const QString& serviceMethod)
 {
     const FakeDataSetStore store(*this);

@@ -41,6 +41,9 @@ public:
     // Each POST of serviceMethod is answered with what the store holds as its data.
     void answerLoadsOf(FakeServer& server, const QString& serviceMethod);
 
+    // The reply body of a load that answers with the data set.
+    static QByteArray loadAnswerBody(const std::shared_ptr<common::DataSet>& dataSet);
+
     // Sets the store up from {"held": body, "saves": {"Service/method": member}, "loads":
     // ["Service/method", ...]} (each member optional). Throws std::runtime_error on a fault.
     void configure(FakeServer& server, const QByteArray& json);

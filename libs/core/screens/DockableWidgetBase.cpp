@@ -1,7 +1,6 @@
 #include "libs/core/screens/DockableWidgetBase.h"
 
 #include "libs/core/screens/IDockableWidgetBaseMeta.h"
-#include "libs/core/screens/continueOn.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
 
@@ -19,6 +18,7 @@ DockableWidgetBase::DockableWidgetBase(sqnd::common::TaggedTaskManager<sqnd::com
 
 DockableWidgetBase::~DockableWidgetBase()
 {
+    retire();
     finishManagedTasks();
 }
 
@@ -40,18 +40,10 @@ void DockableWidgetBase::runInitialization()
     initialized = true;
     initModels();
     initUi();
-    QPointer<DockableWidgetBase> self(this);
-    auto announce = [self]() {
-        if (self)
-            QMetaObject::invokeMethod(self->carrierObject(), "initializationFinished", Qt::DirectConnection);
+    auto announce = [this]() {
+        QMetaObject::invokeMethod(carrierObject(), "initializationFinished", Qt::DirectConnection);
     };
-    std::shared_ptr<sqnd::common::AsyncTask> task = loadData();
-    if (!task) {
-        announce();
-        return;
-    }
-    task->onFinished([announce](std::shared_ptr<sqnd::common::AsyncTask>) { announce(); });
-    task->runManaged(this);
+    startLoad([this]() { return loadData(); }, announce);
 }
 
 void DockableWidgetBase::save(std::function<void(std::shared_ptr<sqnd::common::AsyncTask>)> onStarted,
@@ -62,8 +54,13 @@ void DockableWidgetBase::save(std::function<void(std::shared_ptr<sqnd::common::A
         return;
     if (before && getTaskService())
         task = getTaskService()->createSequence({before, task});
-    task->onFinished(core::continueOn(
-        this, [](DockableWidgetBase* self, std::shared_ptr<sqnd::common::AsyncTask>) { self->clearChanged(); }));
+    task->onFinished(whileAlive([this](std::shared_ptr<sqnd::common::AsyncTask>) {
+                         dropDeferredReload();
+                         clearChanged();
+                     }),
+                     true);
+    task->onFailed(whileAlive([this](std::shared_ptr<sqnd::common::AsyncTask> failed) { handleSaveDataFailure(failed); }),
+                   true);
     if (onStarted)
         onStarted(task);
     task->runManaged(this);
@@ -71,9 +68,16 @@ void DockableWidgetBase::save(std::function<void(std::shared_ptr<sqnd::common::A
 
 void DockableWidgetBase::revert()
 {
+    dropDeferredReload();
     clearChanged();
-    if (std::shared_ptr<sqnd::common::AsyncTask> task = reloadData())
-        task->runManaged(this);
+    refresh();
+}
+
+void DockableWidgetBase::closeMe()
+{
+    if (!canClose())
+        return;
+    QMetaObject::invokeMethod(carrierObject(), "closeMe", Qt::DirectConnection);
 }
 
 QWidget* DockableWidgetBase::widget()

@@ -42,10 +42,19 @@ public:
     void setWindowFocus() override;
 
     void registerLeaveBlocker(std::function<bool()> blocker);
+    // Asks the host to close the widget (its window, when undocked) unless a leave blocker objects.
+    void closeMe();
 
 protected:
     virtual void initModels();
     virtual void initUi();
+
+    std::shared_ptr<sqnd::common::AsyncTask> createReloadTask() override { return reloadData(); }
+    sqnd::common::AbstractTaskManager* componentTaskManager() override
+    {
+        return static_cast<sqnd::common::TaggedTaskManager<sqnd::common::WaitOnExitEnabled>*>(this);
+    }
+    QWidget* componentWidget() override { return this; }
 
 private:
     void runInitialization();

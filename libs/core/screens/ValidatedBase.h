@@ -37,6 +37,10 @@ public:
     void onError(const QString& text);
     void onErrorsCleared();
 
+    // Runs the screen's checks and shows what fails; true when the input may be accepted.
+    // A dialog's OK asks it before anything else; by default the rules of the validator decide.
+    virtual bool validateInput() { return validate(); }
+
 private:
     Validator* validator;
     bool validationInitialized = false;

@@ -1,3 +1,5 @@
+#include "libs/core/widgets/MessageBoxPresenter.h"
+#include "libs/core/window/ExternalWindowOpener.h"
 #include "tests/libs/core/ScreenDoubles.h"
 
 #include "libs/core/window/PageContainerWidget.h"
@@ -147,6 +149,11 @@ TEST_F(UIFactoryTest, ADialogWhoseLoadFailsClosesWithoutReachingItsOpener)
         };
         return static_cast<orvane::common::IDialogBase*>(dialog);
     };
+    QStringList shown;
+    orvane::client::core::MessageBoxPresenter::setHandler([&](const orvane::client::core::MessageBoxPresenter::Request& r) {
+        shown.append(r.text);
+        return orvane::client::core::MessageBoxPresenter::Answer{QMessageBox::Ok};
+    });
     bool handedOver = false;
     open([&](orvane::common::IDialogBase*) { handedOver = true; });
     QElapsedTimer clock;
@@ -156,9 +163,33 @@ TEST_F(UIFactoryTest, ADialogWhoseLoadFailsClosesWithoutReachingItsOpener)
         QThread::msleep(2);
         flushDeletions();
     }
+    orvane::client::core::MessageBoxPresenter::setHandler({});
     EXPECT_FALSE(handedOver);
     EXPECT_TRUE(UIFactory::openedDialogs.isEmpty());
+    // One message tells the operator why the dialog did not open.
+    EXPECT_EQ(shown, QStringList{QStringLiteral("An error occurred while communicating with the server.")});
     service->shutdown(1000);
+}
+
+TEST_F(UIFactoryTest, AtMostThreeWindowsOfOneInterfaceAreOpened)
+{
+    QList<QPointer<PageContainerWidget>> windows;
+    for (int i = 0; i < 4; ++i)
+        windows.append(orvane::client::ExternalWindowOpener::open<IProbeDockable>(QStringLiteral("Map"), ArgMap()));
+    EXPECT_TRUE(windows.at(0) && windows.at(1) && windows.at(2));
+    EXPECT_TRUE(windows.at(2)->isVisible());
+    EXPECT_FALSE(windows.at(3));
+    EXPECT_EQ(3, UIFactory::getExternalWindowCountBase(typeid(IProbeDockable)));
+
+    // A closed window makes room again.
+    delete windows.at(0).data();
+    QPointer<PageContainerWidget> again =
+        orvane::client::ExternalWindowOpener::open<IProbeDockable>(QStringLiteral("Map"), ArgMap());
+    EXPECT_TRUE(again);
+    for (const QPointer<PageContainerWidget>& window : windows)
+        delete window.data();
+    delete again.data();
+    flushDeletions();
 }
 
 TEST_F(UIFactoryTest, CountsExternalWindowsPerInterfaceAndAsksThemBeforeClosing)
