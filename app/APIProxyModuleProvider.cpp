@@ -5,6 +5,9 @@
 #include "remote/groupa/RemoteAdditionalAPIService.h"
 #include "remote/groupa/RemoteAdvancedControlAPIService.h"
 #include "remote/groupa/RemoteAttendanceAPIService.h"
+#include "remote/groupu/RemoteUploadAPIService.h"
+#include "remote/groupu/RemoteUploadFileService.h"
+#include "remote/groupu/RemoteUsersAPIService.h"
 #include "remote/small/RemoteVenueAdmissionWebAPIService.h"
 
 namespace orvane::remote {
@@ -16,6 +19,9 @@ void APIProxyModuleProvider::configure(sauce::Bindings& bindings)
     bindServiceProxy<common::IAdvancedControlAPIService, RemoteAdvancedControlAPIService>(bindings);
     bindServiceProxy<common::IAttendanceAPIService, RemoteAttendanceAPIService>(bindings);
     bindServiceProxy<common::IVenueAdmissionWebAPIService, RemoteVenueAdmissionWebAPIService>(bindings);
+    bindServiceProxy<common::IUsersAPIService, RemoteUsersAPIService>(bindings);
+    bindServiceProxy<common::IUploadAPIService, RemoteUploadAPIService>(bindings);
+    bindServiceProxy<common::IUploadFileService, RemoteUploadFileService>(bindings);
     // Rows join as their proxies are built: bindServiceProxy<Interface, Proxy>(bindings);
 }
 

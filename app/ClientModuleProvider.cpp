@@ -4,7 +4,6 @@
 #include "app/ThreadWatcherService.h"
 #include "app/session/InterimMonitorService.h"
 #include "app/session/InterimSettingsService.h"
-#include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/core/session/AdminPreferenceCache.h"
 #include "libs/core/session/AlertsManager.h"
@@ -61,10 +60,6 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
         .named<common::svctag::ServiceProxy>()
         .in<sauce::SingletonScope>()
         .to<InterimSettingsService()>();
-    bindings.bind<common::IUploadAPIService>()
-        .named<common::svctag::ServiceProxy>()
-        .in<sauce::SingletonScope>()
-        .to<InterimUploadService()>();
 }
 
 } // namespace orvane::client
