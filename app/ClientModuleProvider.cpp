@@ -10,9 +10,9 @@
 #include "libs/core/session/AuthContext.h"
 #include "libs/core/session/ClientHookRegistry.h"
 #include "libs/core/session/ClientPluginLoader.h"
-#include "libs/core/services/IMonitorAPIService.h"
-#include "libs/core/services/ISettingsAPIService.h"
-#include "libs/core/services/IUploadAPIService.h"
+#include "libs/services/IMonitorAPIService.h"
+#include "libs/services/ISettingsAPIService.h"
+#include "libs/services/IUploadAPIService.h"
 #include "libs/core/factory/ServiceKeys.h"
 #include "libs/core/session/TaskRegistry.h"
 #include "libs/injector/Bindings.h"
@@ -20,7 +20,7 @@
 #include "libs/injector/SingletonScope.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
-#include "remote/interfaces/IAdditionalAPIService.h"
+#include "libs/services/IAdditionalAPIService.h"
 #include "shell/mainwindow/MainWindowProvider.h"
 
 namespace orvane::client {

@@ -17,7 +17,7 @@
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTaskService.h"
-#include "remote/interfaces/IAuthenticationService.h"
+#include "libs/services/IAuthenticationService.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "app/ILoginDialog.h"
 #include "app/login/AutoLoginParams.h"
 #include "libs/common/DatabaseNode.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/core/window/ILoginDialog.h"
 #include "libs/core/screens/ValidatedBase.h"
 #include "libs/tasks/TaskManager.h"

@@ -10,7 +10,7 @@
 #include "libs/injector/resolveService.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
-#include "remote/interfaces/IAuthenticationService.h"
+#include "libs/services/IAuthenticationService.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>

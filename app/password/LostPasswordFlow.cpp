@@ -4,7 +4,7 @@
 #include "libs/core/widgets/makeOverlaySpinnerOn.h"
 #include "libs/tasks/AbstractTaskManager.h"
 #include "libs/tasks/AsyncTask.h"
-#include "remote/interfaces/IAuthenticationService.h"
+#include "libs/services/IAuthenticationService.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/services/IMonitorAPIService.h"
+#include "libs/services/IMonitorAPIService.h"
 
 // The stand-in answers no query: each method hands out no task.
 #define ORVANE_INTERIM_MONITOR_RESULT_METHOD(ResultType, method, WireRow, ...)                                     \

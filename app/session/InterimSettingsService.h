@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/services/ISettingsAPIService.h"
+#include "libs/services/ISettingsAPIService.h"
 
 namespace orvane::client {
 

@@ -1,13 +1,13 @@
 #include "app/session/ReconnectionController.h"
 
-#include "remote/interfaces/ILifecycleService.h"
+#include "libs/services/ILifecycleService.h"
 #include "libs/common/AccessDeniedException.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/core/window/IMainWindow.h"
 #include "libs/core/widgets/ReconnectDialog.h"
 #include "libs/tasks/AsyncFunction.h"
 #include "libs/tasks/AsyncTask.h"
-#include "remote/interfaces/IAuthenticationService.h"
+#include "libs/services/IAuthenticationService.h"
 
 #include <QCoreApplication>
 #include <QDebug>

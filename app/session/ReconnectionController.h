@@ -1,6 +1,6 @@
 #pragma once
 
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/core/widgets/ReconnectDialog.h"
 
 #include <QObject>

@@ -11,7 +11,7 @@
 #include "remote/core/RemoteCallAccess.h"
 #include "remote/core/RequestIdHolder.h"
 #include "remote/core/RequestEncoding.h"
-#include "remote/interfaces/ServiceMethodRows.h"
+#include "libs/services/ServiceMethodRows.h"
 
 #include <QMessageLogger>
 #include <QString>

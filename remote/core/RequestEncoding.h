@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/Callback.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/entity/CalendarDayOffEntry.h"
 #include "libs/entity/UserQuery.h"
 #include "libs/entity/WorkTimelineGroup.h"

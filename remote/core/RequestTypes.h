@@ -2,7 +2,7 @@
 
 #include "libs/common/Callback.h"
 #include "libs/common/DataSet.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "remote/core/RequestEncoding.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 
 #include "remote/core/RequestRow.h"
 #include "remote/groupa/GroupARequestTypes.h"
-#include "remote/groupa/WorktimeImportIdentifier.h"
+#include "libs/services/WorktimeImportIdentifier.h"
 
 // Request rows of "AttendanceAPIService": one argument record and serializer per remote method.
 #define ORVANE_GA_ATTENDANCE_ROWS(REQUEST, EMPTY) \

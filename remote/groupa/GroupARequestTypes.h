@@ -4,7 +4,7 @@
 #include "libs/common/DataSet.h"
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/ReportEnums.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/entity/EntityEnums.h"
 #include "remote/core/RequestTypes.h"
 #include "serialization/records/AccessMapHeaders.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IAccessControlAPIService.h"
+#include "libs/services/IAccessControlAPIService.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IAdditionalAPIService.h"
+#include "libs/services/IAdditionalAPIService.h"
 
 #include <memory>
 

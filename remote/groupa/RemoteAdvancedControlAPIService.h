@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IAdvancedControlAPIService.h"
+#include "libs/services/IAdvancedControlAPIService.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IAttendanceAPIService.h"
+#include "libs/services/IAttendanceAPIService.h"
 
 #include <memory>
 

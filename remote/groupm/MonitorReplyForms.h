@@ -2,7 +2,7 @@
 
 #include "remote/core/Envelope.h"
 #include "remote/core/FromJson.h"
-#include "remote/interfaces/MonitorServiceTypes.h"
+#include "libs/services/MonitorServiceTypes.h"
 #include "serialization/records/RecordFieldKinds.h"
 
 #include <utility>

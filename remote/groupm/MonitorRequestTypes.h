@@ -1,7 +1,7 @@
 #pragma once
 
 #include "remote/core/RequestEncoding.h"
-#include "remote/interfaces/MonitorServiceTypes.h"
+#include "libs/services/MonitorServiceTypes.h"
 
 // Member types of the monitor and mobile request rows. A member's type carries its presence rule:
 // an optional is left out when empty, a value "…ByDefault" or "…OrNone"/"…OrNull" is left out while

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IMobileAPIService.h"
+#include "libs/services/IMobileAPIService.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IMonitorAPIService.h"
+#include "libs/services/IMonitorAPIService.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "remote/core/Envelope.h"
 #include "remote/core/FromJson.h"
-#include "remote/interfaces/UsersServiceTypes.h"
+#include "libs/services/UsersServiceTypes.h"
 
 #include <utility>
 

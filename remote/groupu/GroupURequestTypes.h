@@ -1,7 +1,7 @@
 #pragma once
 
 #include "remote/core/RequestEncoding.h"
-#include "remote/interfaces/UsersServiceTypes.h"
+#include "libs/services/UsersServiceTypes.h"
 
 #include <utility>
 

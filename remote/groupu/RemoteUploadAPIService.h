@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IUploadAPIService.h"
+#include "libs/services/IUploadAPIService.h"
 
 #include <memory>
 

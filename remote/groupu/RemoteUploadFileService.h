@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IUploadFileService.h"
+#include "libs/services/IUploadFileService.h"
 
 #include <memory>
 

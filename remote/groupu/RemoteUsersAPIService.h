@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/IUsersAPIService.h"
+#include "libs/services/IUsersAPIService.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "libs/common/AutomatedReportTask.h"
 #include "libs/common/UserDataResponse.h"
 #include "libs/common/WorktimeCacheInconsistency.h"
-#include "remote/groupa/WorktimeImportIdentifier.h"
+#include "libs/services/WorktimeImportIdentifier.h"
 #include "serialization/records/DailyWorktimeData.h"
 #include "serialization/records/DayOffLimitInfo.h"
 #include "serialization/records/RelativeBalancePeriodIntervalBase.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IDatabaseControlService.h"
+#include "libs/services/IDatabaseControlService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {

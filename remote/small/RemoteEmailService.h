@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IEmailService.h"
+#include "libs/services/IEmailService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {

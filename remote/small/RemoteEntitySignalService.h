@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IEntitySignalService.h"
+#include "libs/services/IEntitySignalService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IGetCardService.h"
+#include "libs/services/IGetCardService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {

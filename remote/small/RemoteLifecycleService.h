@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/remote/RemoteServiceBase.h"
-#include "remote/interfaces/ILifecycleService.h"
+#include "libs/services/ILifecycleService.h"
 
 namespace orvane::remote {
 

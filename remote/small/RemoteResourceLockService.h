@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IResourceLockService.h"
+#include "libs/services/IResourceLockService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IVenueAdmissionWebAPIService.h"
+#include "libs/services/IVenueAdmissionWebAPIService.h"
 #include "remote/small/SmallServiceClient.h"
 
 namespace orvane::remote {

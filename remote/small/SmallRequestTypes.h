@@ -4,12 +4,12 @@
 #include "libs/common/DeviceEnums.h"
 #include "libs/entity/Predicate.h"
 #include "libs/common/UserDataResponse.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/entity/Administrator.h"
 #include "libs/entity/EntityType.h"
 #include "libs/entity/RelationType.h"
 #include "remote/core/RequestEncoding.h"
-#include "remote/interfaces/LockableResource.h"
+#include "libs/services/LockableResource.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "remote/core/RequestRow.h"
-#include "remote/interfaces/EmailMessage.h"
-#include "remote/interfaces/EmailRecipient.h"
+#include "libs/services/EmailMessage.h"
+#include "libs/services/EmailRecipient.h"
 #include "remote/small/SmallRequestTypes.h"
 #include "serialization/records/SMTPConnection.h"
 

@@ -17,7 +17,7 @@
 #include "libs/remote/SignalClient.h"
 #include "libs/tasks/AsyncTask.h"
 #include "libs/tasks/AsyncTaskService.h"
-#include "remote/interfaces/ILifecycleService.h"
+#include "libs/services/ILifecycleService.h"
 
 #include <gtest/gtest.h>
 

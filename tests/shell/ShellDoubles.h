@@ -3,18 +3,18 @@
 // Stand-ins for the session services of the main window and for pages, header-only so that the
 // screenshot tool can build a window with them too.
 
-#include "remote/interfaces/IAdditionalAPIService.h"
+#include "libs/services/IAdditionalAPIService.h"
 #include "libs/core/session/IAdminPreferenceCache.h"
 #include "libs/core/session/IAlertsManager.h"
 #include "libs/core/session/IAuthContext.h"
 #include "libs/core/session/IClientHookRegistry.h"
-#include "libs/core/services/IMonitorAPIService.h"
+#include "libs/services/IMonitorAPIService.h"
 #include "libs/core/screens/IPageBaseMeta.h"
-#include "libs/core/services/ISettingsAPIService.h"
+#include "libs/services/ISettingsAPIService.h"
 #include "libs/core/session/IStylesheetLoader.h"
 #include "libs/core/session/ITaskRegistry.h"
 #include "libs/core/screens/ITypedPageBase.h"
-#include "libs/core/services/IUploadAPIService.h"
+#include "libs/services/IUploadAPIService.h"
 #include "libs/core/screens/PageBase.h"
 #include "libs/core/factory/UIFactory.h"
 #include "libs/core/factory/normalizedTypeName.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/core/menus/MainMenuStructure.h"
-#include "libs/core/services/UploadButtonInfo.h"
+#include "libs/services/UploadButtonInfo.h"
 
 #include <QMap>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/tasks/IServiceMeta.h"
-#include "libs/core/services/EventProjection.h"
+#include "serialization/records/EventProjection.h"
 
 #include <memory>
 

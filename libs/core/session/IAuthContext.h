@@ -2,7 +2,7 @@
 
 #include "libs/core/session/IAuthContextMeta.h"
 #include "libs/tasks/ITypedClientService.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/core/session/Privilege.h"
 
 #include <QString>

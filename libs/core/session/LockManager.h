@@ -1,7 +1,7 @@
 #pragma once
 
 #include "libs/common/CallbackHolder.h"
-#include "remote/interfaces/IResourceLockService.h"
+#include "libs/services/IResourceLockService.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/IAuthenticationService.h"
+#include "libs/services/IAuthenticationService.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "tests/remote/groupa/AttendanceFixture.h"
 
-#include "remote/interfaces/IAttendanceAPIServiceMeta.h"
+#include "libs/services/IAttendanceAPIServiceMeta.h"
 
 #include <QJsonObject>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/MonitorServiceTypes.h"
+#include "libs/services/MonitorServiceTypes.h"
 #include "tests/remote/groupm/GroupMFixture.h"
 
 #include <QByteArray>

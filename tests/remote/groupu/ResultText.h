@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/interfaces/UsersServiceTypes.h"
+#include "libs/services/UsersServiceTypes.h"
 #include "tests/remote/groupu/GroupUFixture.h"
 
 #include <QByteArray>

@@ -1,4 +1,0 @@
-#pragma once
-
-// The carrier lives with the other remote service interfaces.
-#include "remote/interfaces/IMonitorAPIServiceMeta.h"

@@ -1,4 +1,0 @@
-#pragma once
-
-// The interface lives with the other remote service interfaces.
-#include "remote/interfaces/IUploadAPIService.h"
