@@ -2,7 +2,6 @@
 
 #include "app/ResourceStylesheetLoader.h"
 #include "app/ThreadWatcherService.h"
-#include "app/session/InterimUploadService.h"
 #include "libs/common/ServerControlService.h"
 #include "libs/core/files/FileDialogHandler.h"
 #include "libs/core/session/AdminPreferenceCache.h"
@@ -50,13 +49,6 @@ void ClientModuleProvider::configure(sauce::Bindings& bindings)
                                        RemoteService<common::IAdditionalAPIService>, RemoteService<common::IUploadAPIService>,
                                        core::IStylesheetLoader, core::IAuthContext, core::IAdminPreferenceCache,
                                        core::IAlertsManager, core::ITaskRegistry, core::IClientHookRegistry)>();
-
-    // Stand-ins for the proxies of services whose clients do not exist yet; each row goes when
-    // its proxy is bound in the remote providers.
-    bindings.bind<common::IUploadAPIService>()
-        .named<common::svctag::ServiceProxy>()
-        .in<sauce::SingletonScope>()
-        .to<InterimUploadService()>();
 }
 
 } // namespace orvane::client

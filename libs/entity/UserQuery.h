@@ -3,6 +3,7 @@
 #include "libs/entity/OrderingTerm.h"
 #include "libs/entity/ProjectionRow.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -47,12 +48,47 @@
     X(int, user_managedCompany_id)                          \
     X(QString, user_managedCompany_name)
 
+#define ORVANE_DB_USER_CERTIFICATES_TAB_COLUMNS(X)    \
+    X(int, user_id)                                 \
+    X(QString, user_displayName)                    \
+    X(int, user_department_id)                      \
+    X(QString, user_department_name)                \
+    X(QDate, user_certificates_validTo)             \
+    X(int, user_certificates_certificateType_id)    \
+    X(QString, user_certificates_certificateType_name)
+
+#define ORVANE_DB_USERS_COLUMNS(X) \
+    X(int, user_id)                \
+    X(QString, user_displayName)
+
+#define ORVANE_DB_VISITORS_COLUMNS(X)             \
+    X(int, user_id)                               \
+    X(int, user_userId)                           \
+    X(QString, user_displayName)                  \
+    X(bool, user_isAnonymous)                     \
+    X(QString, user_nationality)                  \
+    X(int, user_company_id)                       \
+    X(QString, user_company_name)                 \
+    X(QDateTime, user_validFrom)                  \
+    X(QDateTime, user_validTo)                    \
+    X(bool, user_isActive)                        \
+    X(int, user_guestType_id)                     \
+    X(QString, user_guestType_name)               \
+    X(int, user_cards_id)                         \
+    X(QString, user_cards_number)                 \
+    X(QString, user_cards_formattedNumberData)    \
+    X(QString, user_cards_issuerAdmin_fullName)   \
+    X(QString, user_truck_licensePlate)           \
+    X(QString, user_truck_container1)             \
+    X(QString, user_truck_container2)
+
 namespace orvane::db::UserQuery {
 
 namespace detail {
 struct UserShiftsOrderingTag;
 struct WorktimeUsersOrderingTag;
 struct PersonLocationOrderingTag;
+struct VisitorsOrderingTag;
 } // namespace detail
 
 // Ordering of the users of the shift calendar.
@@ -106,6 +142,41 @@ struct getProjectionForPersonLocationRow
     void serialize(Archive& ar);
 };
 
+// One user with one of their certificates (or none) for the users-by-certificate overview; every
+// column may be missing.
+struct getProjectionForUserCertificatesTabRow
+{
+    ORVANE_DB_USER_CERTIFICATES_TAB_COLUMNS(ORVANE_DB_PROJECTION_COLUMN)
+
+    template<class Archive>
+    void serialize(Archive& ar);
+};
+
+// A user by id and display name, as pickers list them.
+struct getProjectionForUsersRow
+{
+    ORVANE_DB_USERS_COLUMNS(ORVANE_DB_PROJECTION_COLUMN)
+
+    template<class Archive>
+    void serialize(Archive& ar);
+};
+
+// Ordering of the visitors list and of its export.
+class getProjectionForVisitorsOrdering : public OrderingTerm<detail::VisitorsOrderingTag>
+{
+public:
+    using OrderingTerm::OrderingTerm;
+};
+
+// One visitor with their company, guest type, card and vehicle; every column may be missing.
+struct getProjectionForVisitorsRow
+{
+    ORVANE_DB_VISITORS_COLUMNS(ORVANE_DB_PROJECTION_COLUMN)
+
+    template<class Archive>
+    void serialize(Archive& ar);
+};
+
 } // namespace orvane::db::UserQuery
 
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForUserShiftsOrdering)
@@ -113,3 +184,7 @@ Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForWorktimeUsersOrdering)
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForWorktimeUsersRow)
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForPersonLocationOrdering)
 Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForPersonLocationRow)
+Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForUserCertificatesTabRow)
+Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForUsersRow)
+Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForVisitorsOrdering)
+Q_DECLARE_METATYPE(orvane::db::UserQuery::getProjectionForVisitorsRow)

@@ -1,29 +1,25 @@
 #pragma once
 
-#include "libs/services/IUploadAPIServiceMeta.h"
-#include "libs/tasks/ITypedClientService.h"
-#include "libs/services/CallerContext.h"
-#include "libs/services/UploadButtonInfo.h"
 #include "libs/tasks/AsyncFunction.h"
+#include "libs/tasks/AsyncTask.h"
+#include "libs/tasks/ITypedClientService.h"
+#include "libs/services/IUploadAPIServiceMeta.h"
+#include "libs/services/IUploadAPIServiceMethods.h"
 
-#include <QList>
-#include <QUuid>
-
-#include <memory>
-#include <optional>
+#include <QObject>
 
 namespace orvane::common {
 
-// Upload service of the server, as far as the main window uses it.
+// The uploads of pending configuration changes to the controllers: what waits for which
+// controller, starting, scheduling and cancelling uploads, their progress and their log.
 class IUploadAPIService : public sqnd::common::ITypedClientService<IUploadAPIService, details::IUploadAPIServiceMeta>
 {
 public:
     ~IUploadAPIService() override = default;
 
-    virtual std::shared_ptr<sqnd::common::AsyncFunction<UploadButtonInfo>> getDataForUploadButton() = 0;
-    // Asks the server to upload the pending changes of the given controllers (all when empty).
-    virtual std::shared_ptr<sqnd::common::AsyncTask> initUpload(QList<int> controllerIds, CallerContext context,
-                                                                std::optional<QUuid> requestId) = 0;
+    ORVANE_UPLOAD_METHODS(ORVANE_DECLARE_RESULT_METHOD, ORVANE_DECLARE_VOID_METHOD)
 };
 
 } // namespace orvane::common
+
+Q_DECLARE_INTERFACE(orvane::common::IUploadAPIService, "common::IUploadAPIService")

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMetaType>
 
 namespace orvane::common {
 
-// The state of the upload button: whether configuration changes wait for an upload.
+// The state of the upload button: whether configuration changes wait for an upload, when the
+// delayed upload is scheduled, and whether an upload runs.
 struct UploadButtonInfo
 {
-    bool hasPendingChanges_ = false;
-    int pendingChangeCount_ = 0;
+    bool changesWaiting_ = false;
+    QDateTime schedule_;
+    bool inProgress_ = false;
 };
 
 } // namespace orvane::common

@@ -5,7 +5,10 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QPair>
 #include <QString>
+
+#include <optional>
 
 namespace orvane::common {
 
@@ -16,6 +19,46 @@ struct ImportError
     int toCreate_ = 0;
     int toUpdate_ = 0;
     QString importLanguage_;
+
+    // Whether a finding forbids the import. All but three codes do: no error, a row that would be
+    // created instead of updated (the operator confirms it) and an unknown column (a warning).
+    bool hasCriticalError() const
+    {
+        for (const ImportErrorErrors& error : errors_)
+            if (isCritical(error.code_))
+                return true;
+        return false;
+    }
+    // The cell (row, column) of the first finding with the code, if there is one.
+    std::optional<QPair<int, int>> findError(ImportExportErrorCodes code) const
+    {
+        for (const ImportErrorErrors& error : errors_)
+            if (error.code_ == code)
+                return QPair<int, int>(error.row_, error.column_);
+        return std::nullopt;
+    }
+    // The cells of every finding with the code, in order.
+    QList<QPair<int, int>> findErrors(ImportExportErrorCodes code) const
+    {
+        QList<QPair<int, int>> cells;
+        for (const ImportErrorErrors& error : errors_)
+            if (error.code_ == code)
+                cells.append({error.row_, error.column_});
+        return cells;
+    }
+    QList<ImportErrorErrors> getErrorsByCode(ImportExportErrorCodes code) const
+    {
+        QList<ImportErrorErrors> found;
+        for (const ImportErrorErrors& error : errors_)
+            if (error.code_ == code)
+                found.append(error);
+        return found;
+    }
+    static bool isCritical(ImportExportErrorCodes code)
+    {
+        return code != ImportExportErrorCodes::NoError && code != ImportExportErrorCodes::CreatorFoundNonexistantEntity
+               && code != ImportExportErrorCodes::UnknownColumn;
+    }
 
     template<class Archive>
     void serialize(Archive& ar)

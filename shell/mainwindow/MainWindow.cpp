@@ -811,7 +811,7 @@ void MainWindow::requestImmediateUpload()
     if (!authContext->hasPrivilege(common::Privilege(key<common::IUploadPage>()), 2) || !uploadService)
         return;
     std::shared_ptr<sqnd::common::AsyncTask> request =
-        uploadService->initUpload(QList<int>(), authContext->getCallerContext(), std::nullopt);
+        uploadService->initUpload(QList<int>(), authContext->getCallerContext(), nullptr);
     if (!request)
         return;
     request

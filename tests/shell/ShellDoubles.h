@@ -225,7 +225,13 @@ private:
     std::shared_ptr<sqnd::common::AsyncTaskService> service;
 };
 
-class FakeUploadService : public orvane::common::IUploadAPIService
+class UnusedUploadService : public orvane::common::IUploadAPIService
+{
+public:
+    ORVANE_UPLOAD_METHODS(ORVANE_SHELL_UNUSED_RESULT_METHOD, ORVANE_SHELL_UNUSED_VOID_METHOD)
+};
+
+class FakeUploadService : public UnusedUploadService
 {
 public:
     explicit FakeUploadService(std::shared_ptr<sqnd::common::AsyncTaskService> service)
@@ -244,12 +250,12 @@ public:
             service, [gate = gate](std::shared_ptr<sqnd::common::AsyncTask> self) {
                 gate->pass();
                 std::static_pointer_cast<sqnd::common::AsyncFunction<orvane::common::UploadButtonInfo>>(self)->setResult(
-                    orvane::common::UploadButtonInfo{true, 3});
+                    orvane::common::UploadButtonInfo{true, QDateTime(), false});
                 return true;
             });
     }
     std::shared_ptr<sqnd::common::AsyncTask> initUpload(QList<int>, orvane::common::CallerContext,
-                                                        std::optional<QUuid>) override
+                                                        orvane::common::QueuedUploadCallback) override
     {
         ++uploads;
         return std::make_shared<sqnd::common::AsyncTask>(

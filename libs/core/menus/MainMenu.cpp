@@ -199,11 +199,8 @@ void MainMenu::setUploadState(orvane::common::UploadButtonInfo info)
     QToolButton* button = mainMenuButton(std::type_index(typeid(core::UploadMenu)));
     if (!button)
         return;
-    button->setProperty("pendingChanges", info.hasPendingChanges_);
-    const QString title = QCoreApplication::translate("MenuRegistry", "Upload");
-    button->setText(info.hasPendingChanges_ && info.pendingChangeCount_ > 0
-                        ? QStringLiteral("%1 (%2)").arg(title).arg(info.pendingChangeCount_)
-                        : title);
+    button->setProperty("pendingChanges", info.changesWaiting_);
+    button->setProperty("uploadInProgress", info.inProgress_);
 }
 
 void MainMenu::setHelpState(bool state)

@@ -297,6 +297,11 @@ TEST_F(SessionEndToEndTest, CommandLineLoginOpensTheSessionAndItsMainWindow)
                                                    sessionTimeoutMs);
     ASSERT_TRUE(socketCheck.has_value());
     EXPECT_EQ(socketCheck->body, QByteArray("{\n}"));
+    // The upload button asks the upload service's client for its state.
+    const auto uploadQuery = server.waitForRequest(QStringLiteral("UploadAPIService/getDataForUploadButton"), sessionTimeoutMs);
+    ASSERT_TRUE(uploadQuery);
+    EXPECT_EQ(uploadQuery->header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
+    EXPECT_EQ(uploadQuery->json(), QJsonObject());
 
     const QString errors = run.errors();
     EXPECT_TRUE(linesInOrder(errors, {"LIFECYCLE: waitingForLogin entered", "LIFECYCLE: waitingForCompanySelection entered",

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "libs/tasks/IServiceMeta.h"
+
+namespace orvane::common::details {
+
+// Signal carrier of the service; the server pushes no signal of its own for it.
+class IUploadFileServiceMeta : public sqnd::common::details::IServiceMeta
+{
+    Q_OBJECT
+
+public:
+    explicit IUploadFileServiceMeta(QObject* parent = nullptr);
+    ~IUploadFileServiceMeta() override;
+};
+
+} // namespace orvane::common::details
