@@ -845,6 +845,17 @@ The client will log out now and you have to sign in again for the changes to tak
     </message>
 </context>
 <context>
+    <name>orvane::client::PageBase</name>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are unsaved changes. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orvane::client::RecentDatabasesItem</name>
     <message>
         <source>TextLabel</source>
@@ -889,10 +900,62 @@ The client will log out now and you have to sign in again for the changes to tak
     </message>
 </context>
 <context>
+    <name>orvane::client::UIComponentBase</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resource is locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data is being edited by another operator. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::client::WizardDialogBase</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orvane::client::core::ConfirmationDialog</name>
     <message>
         <source>To continue, type: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orvane::client::core::EntitySelector</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 #include "libs/common/DataSet.h"
 #include "libs/common/DeviceEnums.h"
 #include "libs/common/UserDataResponse.h"
-#include "libs/core/session/CallerContext.h"
+#include "libs/services/CallerContext.h"
 #include "libs/entity/AdminPreferences.h"
 #include "libs/entity/ComplexTypes.h"
 #include "libs/entity/DashboardSettings.h"

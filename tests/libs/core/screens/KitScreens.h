@@ -17,7 +17,7 @@
 #include "libs/core/session/IAuthContext.h"
 #include "libs/core/session/LockManager.h"
 #include "libs/store/EntityManager.h"
-#include "remote/interfaces/IAccessControlAPIService.h"
+#include "libs/services/IAccessControlAPIService.h"
 
 #include <QDialogButtonBox>
 #include <QStringList>
