@@ -270,6 +270,10 @@ void EntityManager::loadData(const std::shared_ptr<common::DataSet>& dataSet)
     if (!dataSet)
         return;
     const auto& entities = dataSet->getEntities();
+    int entityCount = 0;
+    for (const auto& set : entities)
+        entityCount += set.size();
+    m_records.reserve(m_records.size() + entityCount);
     for (auto it = entities.constBegin(); it != entities.constEnd(); ++it) {
         // Loaded entities enter in id order, so a type reads back the same on every load.
         QList<EntityPtr> sorted;
@@ -284,6 +288,10 @@ void EntityManager::loadData(const std::shared_ptr<common::DataSet>& dataSet)
             add(entity->getType(), entity);
     }
     const auto& relations = dataSet->getRelations();
+    int incoming = 0;
+    for (const auto& records : relations)
+        incoming += records.size();
+    relationKeys.reserve(relationKeys.size() + incoming);
     int skipped = 0;
     for (auto it = relations.constBegin(); it != relations.constEnd(); ++it) {
         for (const common::RelationWithKeys& record : it.value()) {
@@ -298,14 +306,7 @@ void EntityManager::loadData(const std::shared_ptr<common::DataSet>& dataSet)
             }
             if (relationKeys.contains(record.relation))
                 continue;
-            bool known = false;
-            for (const RelationPtr& held : findRelation(static_cast<int>(type), first, second)) {
-                if (relationKeys.value(held).first == first && *held == *record.relation) {
-                    known = true;
-                    break;
-                }
-            }
-            if (!known)
+            if (!isHeldAlike(static_cast<int>(type), first, second, *record.relation))
                 insertRelation(static_cast<int>(type), first, second, record.relation, false);
         }
     }
@@ -637,6 +638,25 @@ QList<EntityManager::RelationPtr> EntityManager::findRelation(int relationType, 
     if (firstIt == typeIt->constEnd())
         return {};
     return firstIt->value(second);
+}
+
+bool EntityManager::isHeldAlike(int relationType, const EntityPtr& first, const EntityPtr& second,
+                                const db::Relation& relation) const
+{
+    auto typeIt = relationIndex.constFind(relationType);
+    if (typeIt == relationIndex.constEnd())
+        return false;
+    auto firstIt = typeIt->constFind(first);
+    if (firstIt == typeIt->constEnd())
+        return false;
+    auto secondIt = firstIt->constFind(second);
+    if (secondIt == firstIt->constEnd())
+        return false;
+    for (const RelationPtr& held : *secondIt) {
+        if (relationKeys.value(held).first == first && *held == relation)
+            return true;
+    }
+    return false;
 }
 
 QPair<EntityManager::EntityPtr, EntityManager::EntityPtr> EntityManager::getRelationKeys(const RelationPtr& relation) const

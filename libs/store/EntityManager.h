@@ -15,6 +15,14 @@
 
 #include <memory>
 
+namespace orvane::db {
+// Relation tables hold objects by identity.
+inline uint qHash(const std::shared_ptr<Relation>& relation, uint seed = 0)
+{
+    return ::qHash(static_cast<const void*>(relation.get()), seed);
+}
+} // namespace orvane::db
+
 namespace orvane::client {
 
 template<class R>
@@ -45,9 +53,10 @@ public:
     };
 
     // Relations by relation type id, then first entity, then second entity. Every relation is
-    // indexed under both orders of its entities; relationKeys tells which is first.
-    using RelationIndex = QMap<int, QMap<EntityPtr, QMap<EntityPtr, QList<RelationPtr>>>>;
-    using RelationKeys = QMap<RelationPtr, QPair<EntityPtr, EntityPtr>>;
+    // indexed under both orders of its entities; relationKeys tells which is first. Objects are
+    // keyed by identity, so the tables hash their addresses (no order to keep).
+    using RelationIndex = QHash<int, QHash<EntityPtr, QHash<EntityPtr, QList<RelationPtr>>>>;
+    using RelationKeys = QHash<RelationPtr, QPair<EntityPtr, EntityPtr>>;
     using RelationTable = QHash<InMemoryBaseRelation, InMemoryBaseRelation>;
     using RelationKeySet = QSet<InMemoryBaseRelation>;
 
@@ -216,6 +225,8 @@ private:
     void forEachOfType(db::EntityType type, common::EntityQueryMethod method, F&& visit) const;
 
     EntityPtr resolveEnd(db::RelationType type, int id, bool first) const;
+    // A relation of the type held between the two (in this order) that equals `relation`.
+    bool isHeldAlike(int relationType, const EntityPtr& first, const EntityPtr& second, const db::Relation& relation) const;
     void insertRelation(int type, const EntityPtr& first, const EntityPtr& second, const RelationPtr& relation, bool added);
     QPair<EntityPtr, EntityPtr> detachRelation(const RelationPtr& relation);
     RelationPtr newRelation(db::RelationType type) const;

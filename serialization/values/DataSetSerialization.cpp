@@ -2,6 +2,7 @@
 
 #include "libs/serialization/PolymorphicPointer.h"
 #include "libs/serialization/SkipValue.h"
+#include "serialization/values/DataSetGroups.h"
 #include "serialization/values/ScalarValues.h"
 #include "serialization/values/ValueIO.h"
 #include "serialization/values/VariantValues.h"
@@ -136,19 +137,6 @@ void saveGroups(cereal::JSONOutputArchive& ar, const common::DataSet& dataSet)
     ar.finishNode();
 }
 
-// Groups read from a body, resolved against its per-type maps once the whole body is read.
-struct ReadGroups
-{
-    struct Entry
-    {
-        QString kind;
-        QString typeName;
-        QList<QPair<int, int>> members; // entities: (id, 0)
-    };
-    QList<Entry> entities;
-    QList<Entry> relations;
-};
-
 QList<QPair<int, int>> loadGroupMembers(cereal::JSONInputArchive& ar, bool keyPairs)
 {
     QList<QPair<int, int>> members;
@@ -173,7 +161,7 @@ QList<QPair<int, int>> loadGroupMembers(cereal::JSONInputArchive& ar, bool keyPa
     return members;
 }
 
-void loadGroups(cereal::JSONInputArchive& ar, ReadGroups& groups)
+void loadGroups(cereal::JSONInputArchive& ar, DataSetGroups& groups)
 {
     ar.startNode();
     while (const char* kindName = ar.getNodeName()) {
@@ -191,7 +179,7 @@ void loadGroups(cereal::JSONInputArchive& ar, ReadGroups& groups)
             }
             ar.startNode();
             while (const char* typeName = ar.getNodeName()) {
-                ReadGroups::Entry entry{kind, QString::fromUtf8(typeName), {}};
+                DataSetGroups::Entry entry{kind, QString::fromUtf8(typeName), {}};
                 ar.startNode();
                 entry.members = loadGroupMembers(ar, !entities);
                 ar.finishNode();
@@ -202,51 +190,6 @@ void loadGroups(cereal::JSONInputArchive& ar, ReadGroups& groups)
         ar.finishNode();
     }
     ar.finishNode();
-}
-
-[[noreturn]] void failMissingMember(const ReadGroups::Entry& entry, const QString& member)
-{
-    throw cereal::Exception(QStringLiteral("The group \"%1\" names %2 %3, which the data set does not carry")
-                                .arg(entry.kind, entry.typeName, member)
-                                .toStdString());
-}
-
-// Files every group under its tag (kind and type name). Throws when a group names a member that
-// the per-type maps do not hold; nothing is filed then.
-void applyGroups(const ReadGroups& groups, common::DataSet& dataSet)
-{
-    QList<QPair<QString, common::DataSet::EntitySet>> entityGroups;
-    for (const ReadGroups::Entry& entry : groups.entities) {
-        QHash<int, std::shared_ptr<db::Entity>> byId;
-        for (const auto& entity : dataSet.getEntities().value(db::stringToEntityType(entry.typeName)))
-            byId.insert(entity->getId(), entity);
-        common::DataSet::EntitySet members;
-        for (const auto& member : entry.members) {
-            const auto entity = byId.value(member.first);
-            if (!entity)
-                failMissingMember(entry, QString::number(member.first));
-            members.insert(entity);
-        }
-        entityGroups.append(qMakePair(entry.kind + entry.typeName, members));
-    }
-    QList<QPair<QString, common::DataSet::RelationSet>> relationGroups;
-    for (const ReadGroups::Entry& entry : groups.relations) {
-        QHash<QPair<int, int>, common::RelationWithKeys> byKeys;
-        for (const auto& record : dataSet.getRelations().value(db::stringToRelationType(entry.typeName)))
-            byKeys.insert(qMakePair(record.firstId, record.secondId), record);
-        common::DataSet::RelationSet members;
-        for (const auto& keys : entry.members) {
-            const auto found = byKeys.constFind(keys);
-            if (found == byKeys.constEnd())
-                failMissingMember(entry, QStringLiteral("[%1, %2]").arg(keys.first).arg(keys.second));
-            members.insert(*found);
-        }
-        relationGroups.append(qMakePair(entry.kind + entry.typeName, members));
-    }
-    for (const auto& group : entityGroups)
-        dataSet.addEntities(group.second, group.first);
-    for (const auto& group : relationGroups)
-        dataSet.addRelations(group.second, group.first);
 }
 
 } // namespace dataset_detail
@@ -336,7 +279,7 @@ common::DataSet::RelationMap loadRelationMap(cereal::JSONInputArchive& ar)
 
 void loadDataSet(cereal::JSONInputArchive& ar, common::DataSet& dataSet)
 {
-    dataset_detail::ReadGroups groups;
+    DataSetGroups groups;
     bool grouped = false;
     while (const char* name = ar.getNodeName()) {
         if (std::strcmp(name, "token") == 0) {
@@ -362,7 +305,7 @@ void loadDataSet(cereal::JSONInputArchive& ar, common::DataSet& dataSet)
     }
     // Groups name members of the per-type maps, which may follow them in the body.
     if (grouped)
-        dataset_detail::applyGroups(groups, dataSet);
+        groups.apply(dataSet);
 }
 
 void saveEntitySet(cereal::JSONOutputArchive& ar, const QSet<std::shared_ptr<db::Entity>>& set)

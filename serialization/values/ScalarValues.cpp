@@ -48,10 +48,20 @@ std::string save_minimal(const cereal::JSONOutputArchive&, const QDateTime& valu
 
 void load_minimal(const cereal::JSONInputArchive&, QString& value, const std::string& text)
 {
+    orvane::serialization::valueFromText(text, value);
+}
+
+void orvane::serialization::valueFromText(const std::string& text, QString& value)
+{
     value = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
 void load_minimal(const cereal::JSONInputArchive&, QByteArray& value, const std::string& text)
+{
+    orvane::serialization::valueFromText(text, value);
+}
+
+void orvane::serialization::valueFromText(const std::string& text, QByteArray& value)
 {
     if (text == scalarValuesNullBytes) {
         value = QByteArray();
@@ -64,20 +74,40 @@ void load_minimal(const cereal::JSONInputArchive&, QByteArray& value, const std:
 
 void load_minimal(const cereal::JSONInputArchive&, QUuid& value, const std::string& text)
 {
+    orvane::serialization::valueFromText(text, value);
+}
+
+void orvane::serialization::valueFromText(const std::string& text, QUuid& value)
+{
     value = QUuid::fromString(QLatin1String(text.data(), static_cast<int>(text.size())));
 }
 
 void load_minimal(const cereal::JSONInputArchive&, QDate& value, const std::string& text)
+{
+    orvane::serialization::valueFromText(text, value);
+}
+
+void orvane::serialization::valueFromText(const std::string& text, QDate& value)
 {
     value = QDate::fromString(QString::fromUtf8(text.data(), static_cast<int>(text.size())), Qt::ISODate);
 }
 
 void load_minimal(const cereal::JSONInputArchive&, QTime& value, const std::string& text)
 {
+    orvane::serialization::valueFromText(text, value);
+}
+
+void orvane::serialization::valueFromText(const std::string& text, QTime& value)
+{
     value = QTime::fromString(QString::fromUtf8(text.data(), static_cast<int>(text.size())), scalarValuesTimeFormat);
 }
 
 void load_minimal(const cereal::JSONInputArchive&, QDateTime& value, const std::string& text)
+{
+    orvane::serialization::valueFromText(text, value);
+}
+
+void orvane::serialization::valueFromText(const std::string& text, QDateTime& value)
 {
     const QString string = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
     value = QDateTime::fromString(string, scalarValuesDateTimeFormat);

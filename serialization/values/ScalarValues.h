@@ -43,6 +43,14 @@ cereal::JSONInputArchive& loadQDate(cereal::JSONInputArchive& ar, QDate& value);
 cereal::JSONInputArchive& loadQTime(cereal::JSONInputArchive& ar, QTime& value);
 cereal::JSONInputArchive& loadQDateTime(cereal::JSONInputArchive& ar, QDateTime& value);
 
+// The values of the texts above, also for readers that work without an archive.
+void valueFromText(const std::string& text, QString& value);
+void valueFromText(const std::string& text, QByteArray& value);
+void valueFromText(const std::string& text, QUuid& value);
+void valueFromText(const std::string& text, QDate& value);
+void valueFromText(const std::string& text, QTime& value);
+void valueFromText(const std::string& text, QDateTime& value);
+
 // Writes a string under the pending name (or as the next array element).
 void saveText(cereal::JSONOutputArchive& ar, const std::string& text);
 // Reads the string at the pending name or the read position.
