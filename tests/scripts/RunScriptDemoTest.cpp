@@ -230,8 +230,8 @@ TEST_F(RunScriptDemoTest, EarlierDemoEntryIsRefreshedAndSigtermEndsClientAndServ
     store.add(QStringLiteral("Demo server"), 1, 2);
     ScriptRun run(dir.path());
     run.start({QStringLiteral("--type-login"), QStringLiteral("viewer:viewer"), QStringLiteral("--drive"), QStringLiteral("stay")});
-    ASSERT_TRUE(run.waitForError(QStringLiteral("DRIVER: main menu areas:"))) << run.errors().toStdString();
-    EXPECT_TRUE(run.errors().contains(areasOfOtherCompanies)) << run.errors().toStdString();
+    // The menu is first reported empty, then again once the privileges have arrived.
+    ASSERT_TRUE(run.waitForError(areasOfOtherCompanies)) << run.errors().toStdString();
     const QPair<int, int> ports = run.demoPorts();
     ASSERT_GT(ports.first, 0) << run.output().toStdString();
     const QList<DatabaseNode> known = store.knownServers();
