@@ -19,14 +19,11 @@ using namespace groupm_test;
 namespace common = orvane::common;
 using Carrier = common::details::IMonitorAPIServiceMeta;
 
-// Waits for events without a condition: for checking that something did not happen.
-void settle(int milliseconds = 200)
-{
-    remote_test::waitUntil([] { return false; }, milliseconds);
-}
+using proxy_group_test::join;
+using proxy_group_test::settle;
 
 // Every emission of the carrier as text, and whether each arrived on the GUI thread.
-class CarrierRecorder
+class CarrierRecorder : public proxy_group_test::EmissionRecorder
 {
 public:
     explicit CarrierRecorder(Carrier* carrier)
@@ -51,27 +48,6 @@ public:
         for (const auto& [name, signal] : plain)
             QObject::connect(carrier, signal, &receiver, [this, name = QString::fromLatin1(name)] { record(name + "()"); });
     }
-
-    QStringList emissions() const { return seen; }
-    bool allOnGuiThread() const { return onGui; }
-
-private:
-    static QString join(const QList<int>& ids)
-    {
-        QStringList texts;
-        for (int id : ids)
-            texts << QString::number(id);
-        return texts.join(',');
-    }
-    void record(const QString& text)
-    {
-        seen << text;
-        onGui = onGui && orvane::test::onGuiThread();
-    }
-
-    QObject receiver;
-    QStringList seen;
-    bool onGui = true;
 };
 
 struct SignalCase
@@ -108,15 +84,6 @@ using namespace groupm_push_test;
 
 class MonitorPushTest : public groupm_test::GroupMFixture
 {
-protected:
-    int removals(const QString& service) { return server.requestsFor(service + QStringLiteral("/_removeCallback")).size(); }
-
-    // Runs the call to its end and tells whether it finished.
-    static bool finishes(const std::shared_ptr<AsyncTask>& task)
-    {
-        task->runSync(false);
-        return task->getState() == AsyncTask::Finished;
-    }
 };
 
 TEST_F(MonitorPushTest, PushedSignalsAreReemittedOnTheCarrier)
@@ -124,20 +91,8 @@ TEST_F(MonitorPushTest, PushedSignalsAreReemittedOnTheCarrier)
     openPushChannel();
     for (const SignalCase& row : signalCases()) {
         SCOPED_TRACE(row.name);
-        orvane::test::LogCapture capture;
         CarrierRecorder recorder(monitor->meta());
-        ASSERT_GE(server.pushSignal(QString::fromLatin1(row.name), row.params, QString(), QStringLiteral("MonitorAPIService")), 1);
-        ASSERT_TRUE(capture.waitFor(QStringLiteral("Signal received in MonitorAPIService")));
-        if (row.logged) {
-            EXPECT_TRUE(capture.waitFor(QString::fromLatin1(row.logged)));
-            settle(100);
-            EXPECT_TRUE(recorder.emissions().isEmpty());
-        } else {
-            ASSERT_TRUE(remote_test::waitUntil([&] { return !recorder.emissions().isEmpty(); }));
-            settle(50);
-            EXPECT_EQ(recorder.emissions(), QStringList{row.emitted});
-            EXPECT_TRUE(recorder.allOnGuiThread());
-        }
+        checkPushedSignal(recorder, QStringLiteral("MonitorAPIService"), row.name, row.params, row.emitted, row.logged);
     }
 }
 

@@ -19,13 +19,10 @@ namespace common = orvane::common;
 namespace db = orvane::db;
 using ApiCarrier = common::details::ISettingsAPIServiceMeta;
 
-void settle(int milliseconds = 200)
-{
-    remote_test::waitUntil([] { return false; }, milliseconds);
-}
+using proxy_group_test::settle;
 
 // Every emission of both carriers as text, and whether each arrived on the GUI thread.
-class CarrierRecorder
+class CarrierRecorder : public proxy_group_test::EmissionRecorder
 {
 public:
     CarrierRecorder(ApiCarrier* api, common::details::ISettingsServiceMeta* settings)
@@ -65,26 +62,6 @@ public:
                              record(QStringLiteral("valueChanged(%1|%2)").arg(db::toString(key), value.toString()));
                          });
     }
-
-    QStringList emissions() const
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return seen;
-    }
-    bool allOnGuiThread() const { return onGui; }
-
-private:
-    void record(const QString& text)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        seen << text;
-        onGui = onGui && orvane::test::onGuiThread();
-    }
-
-    QObject receiver;
-    mutable std::mutex mutex;
-    QStringList seen;
-    std::atomic<bool> onGui{true};
 };
 
 struct SignalCase
@@ -136,8 +113,6 @@ using namespace groups_push_test;
 class SettingsPushTest : public groups_test::GroupSFixture
 {
 protected:
-    int removals(const QString& service) { return server.requestsFor(service + QStringLiteral("/_removeCallback")).size(); }
-
     void SetUp() override
     {
         GroupSFixture::SetUp();
@@ -146,12 +121,6 @@ protected:
                                 "SettingsService/listenToPreferenceChanges"})
             server.addAnswer(QString::fromLatin1(key), done);
     }
-
-    static bool finishes(const std::shared_ptr<AsyncTask>& task)
-    {
-        task->runSync(false);
-        return task->getState() == AsyncTask::Finished;
-    }
 };
 
 TEST_F(SettingsPushTest, PushedSignalsAreReemittedOnTheCarriers)
@@ -159,21 +128,8 @@ TEST_F(SettingsPushTest, PushedSignalsAreReemittedOnTheCarriers)
     openPushChannel();
     for (const SignalCase& row : signalCases()) {
         SCOPED_TRACE(std::string(row.service) + "/" + row.name);
-        orvane::test::LogCapture capture;
         CarrierRecorder recorder(api->meta(), settings->meta());
-        const QString service = QString::fromLatin1(row.service);
-        ASSERT_GE(server.pushSignal(QString::fromLatin1(row.name), row.params, QString(), service), 1);
-        ASSERT_TRUE(capture.waitFor(QStringLiteral("Signal received in ") + service));
-        if (row.logged) {
-            EXPECT_TRUE(capture.waitFor(QString::fromLatin1(row.logged)));
-            settle(100);
-            EXPECT_TRUE(recorder.emissions().isEmpty());
-        } else {
-            ASSERT_TRUE(remote_test::waitUntil([&] { return !recorder.emissions().isEmpty(); }));
-            settle(50);
-            EXPECT_EQ(recorder.emissions(), QStringList{row.emitted});
-            EXPECT_TRUE(recorder.allOnGuiThread());
-        }
+        checkPushedSignal(recorder, QString::fromLatin1(row.service), row.name, row.params, row.emitted, row.logged);
     }
 }
 

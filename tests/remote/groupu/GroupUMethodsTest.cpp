@@ -15,21 +15,13 @@ using Users = common::IUsersAPIService;
 using Upload = common::IUploadAPIService;
 using Files = common::IUploadFileService;
 
-// A call made and the text of its result once it finished ("" without a result).
-struct Call
-{
-    std::shared_ptr<AsyncTask> task;
-    std::function<QByteArray()> result;
-};
+using proxy_group_test::Call;
+using proxy_group_test::untyped;
 
 template<class T>
 Call typed(const std::shared_ptr<AsyncFunction<T>>& task)
 {
     return {task, [task] { return describe(task->getResult()); }};
-}
-inline Call untyped(const std::shared_ptr<AsyncTask>& task)
-{
-    return {task, [] { return QByteArray(); }};
 }
 
 struct Clients
@@ -39,17 +31,7 @@ struct Clients
     Files& files;
 };
 
-// One method: its path, its two calls with their bodies, the reply's data and the result shown.
-struct MethodCase
-{
-    QString key;
-    std::function<Call(Clients&)> minimal;
-    QByteArray minimalBody;
-    std::function<Call(Clients&)> full; // none when no argument can be left out
-    QByteArray fullBody;
-    QByteArray replyData; // empty: an envelope without "data"
-    QByteArray result; // empty with reply data: the reply data itself
-};
+using MethodCase = proxy_group_test::MethodCase<Clients>;
 
 // Values the calls send.
 common::CallerContext ctx()
@@ -530,21 +512,8 @@ protected:
     // Runs one call against the scripted reply and checks what went out and what came back.
     void checkCall(const MethodCase& row, const std::function<Call(Clients&)>& make, const QByteArray& body)
     {
-        server.clearRequests();
-        const QByteArray envelope = row.replyData.isEmpty()
-                                        ? QByteArray("{\"code\":0,\"message\":\"\"}")
-                                        : "{\"code\":0,\"message\":\"\",\"data\":" + row.replyData + "}";
-        server.addAnswer(row.key, Answer::raw(envelope));
-        Clients clients{*users, *upload, *files};
-        const Call call = make(clients);
-        ASSERT_TRUE(call.task);
-        call.task->runSync(false);
-        ASSERT_EQ(call.task->getState(), AsyncTask::Finished);
-        const auto request = server.waitForRequest(row.key);
-        ASSERT_TRUE(request.has_value());
-        EXPECT_EQ(compactJson(request->body).toStdString(), body.toStdString());
         const QByteArray expected = row.result.isEmpty() && !row.replyData.isEmpty() ? compactJson(row.replyData) : row.result;
-        EXPECT_EQ(call.result().toStdString(), expected.toStdString());
+        checkCallWith(row, Clients{*users, *upload, *files}, make, body, expected);
     }
 };
 
@@ -554,18 +523,7 @@ TEST_F(GroupUMethodsTest, EveryMethodSendsItsMembersAndDeliversItsResult)
     EXPECT_EQ(cases.size(), 68u);
     for (auto rows : {uploadCases(), fileCases()})
         cases.insert(cases.end(), rows.begin(), rows.end());
-    QSet<QString> keys;
-    for (const MethodCase& row : cases) {
-        SCOPED_TRACE(row.key.toStdString());
-        keys.insert(row.key);
-        {
-            SCOPED_TRACE("least arguments");
-            checkCall(row, row.minimal, row.minimalBody);
-        }
-        if (row.full) {
-            SCOPED_TRACE("every argument");
-            checkCall(row, row.full, row.fullBody);
-        }
-    }
+    const QSet<QString> keys = checkEveryRow(
+        cases, [this](const MethodCase& row, const auto& make, const QByteArray& body) { checkCall(row, make, body); });
     EXPECT_EQ(keys.size(), 90);
 }

@@ -19,22 +19,11 @@ namespace common = orvane::common;
 namespace db = orvane::db;
 using Carrier = common::details::IUploadAPIServiceMeta;
 
-// Waits for events without a condition: for checking that something did not happen.
-void settle(int milliseconds = 200)
-{
-    remote_test::waitUntil([] { return false; }, milliseconds);
-}
-
-QString join(const QList<int>& ids)
-{
-    QStringList texts;
-    for (int id : ids)
-        texts << QString::number(id);
-    return texts.join(',');
-}
+using proxy_group_test::join;
+using proxy_group_test::settle;
 
 // Every emission of the upload carrier as text, and whether each arrived on the GUI thread.
-class CarrierRecorder
+class CarrierRecorder : public proxy_group_test::EmissionRecorder
 {
 public:
     explicit CarrierRecorder(Carrier* carrier)
@@ -70,20 +59,6 @@ public:
                              record(QStringLiteral("uploadFailure(%1|%2|%3|%4)").arg(acuId).arg(tranId).arg(msg, warnings.join(',')));
                          });
     }
-
-    QStringList emissions() const { return seen; }
-    bool allOnGuiThread() const { return onGui; }
-
-private:
-    void record(const QString& text)
-    {
-        seen << text;
-        onGui = onGui && orvane::test::onGuiThread();
-    }
-
-    QObject receiver;
-    QStringList seen;
-    bool onGui = true;
 };
 
 struct SignalCase
@@ -121,8 +96,6 @@ using namespace groupu_push_test;
 
 class GroupUPushTest : public groupu_test::GroupUFixture
 {
-protected:
-    int removals(const QString& service) { return server.requestsFor(service + QStringLiteral("/_removeCallback")).size(); }
 };
 
 TEST_F(GroupUPushTest, UploadSignalsAreReemittedOnTheCarrierInTheGuiThread)
@@ -130,20 +103,8 @@ TEST_F(GroupUPushTest, UploadSignalsAreReemittedOnTheCarrierInTheGuiThread)
     openPushChannel();
     for (const SignalCase& row : signalCases()) {
         SCOPED_TRACE(row.name);
-        orvane::test::LogCapture capture;
         CarrierRecorder recorder(upload->meta());
-        ASSERT_GE(server.pushSignal(QString::fromLatin1(row.name), row.params, QString(), QStringLiteral("UploadAPIService")), 1);
-        ASSERT_TRUE(capture.waitFor(QStringLiteral("Signal received in UploadAPIService")));
-        if (row.logged) {
-            EXPECT_TRUE(capture.waitFor(QString::fromLatin1(row.logged)));
-            settle(100);
-            EXPECT_TRUE(recorder.emissions().isEmpty());
-        } else {
-            ASSERT_TRUE(remote_test::waitUntil([&] { return !recorder.emissions().isEmpty(); }));
-            settle(50);
-            EXPECT_EQ(recorder.emissions(), QStringList{row.emitted});
-            EXPECT_TRUE(recorder.allOnGuiThread());
-        }
+        checkPushedSignal(recorder, QStringLiteral("UploadAPIService"), row.name, row.params, row.emitted, row.logged);
     }
 }
 
