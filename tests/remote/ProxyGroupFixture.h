@@ -17,16 +17,16 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <vector>
 
 // What the fixtures of the remote service groups share: the value writer the expected bodies are
-// built with, the types registered once, and a fixture that makes each group's clients against the
-// fake server.
+// built with, the types registered once, the drivers of the method tables and of the pushed
+// signals, and a fixture that makes each group's clients against the fake server.
 namespace proxy_group_test {
 
 using sqnd::common::AsyncFunction;
