@@ -2,6 +2,7 @@
 
 #include "tests/support/LogCapture.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QThread>
 
@@ -28,8 +29,9 @@ TEST(BenchSectionTest, RootWithoutChildrenPrintsOneLine)
     std::make_shared<BenchSection>(QStringLiteral("alone"), nullptr).reset();
     const QStringList lines = benchsectiontest::benchmarkLines(log);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\"[BENCHMARK] \" \"alone\" :  \"0\" ms \"1\" parts QThread(")))
-        << lines[0].toStdString();
+    // The elapsed milliseconds depend on the machine's load: any whole number.
+    const QRegularExpression line(QStringLiteral("^\"\\[BENCHMARK\\] \" \"alone\" :  \"\\d+\" ms \"1\" parts QThread\\("));
+    EXPECT_TRUE(line.match(lines[0]).hasMatch()) << lines[0].toStdString();
 }
 
 TEST(BenchSectionTest, TreeIsPrintedDepthFirstWithChildrenByNameAndMerged)
