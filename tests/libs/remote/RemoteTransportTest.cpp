@@ -318,7 +318,8 @@ TEST_F(RemoteFixture, LoggedBodiesHaveTheirSecretsRedacted)
     server.addAnswer(QStringLiteral("TestService/save"),
                      FakeServerScenario::Answer::raw(QByteArrayLiteral("{\"password\":\"reply-secret\"}"), 500));
     const QString body = QStringLiteral(
-        "{\"user\":{\"name\":\"ann\",\"password\":\"hunter2\",\"duressPin\":4321,"
+        // The PIN has more digits than a port, a time or a count the log may also hold.
+        "{\"user\":{\"name\":\"ann\",\"password\":\"hunter2\",\"duressPin\":918273645,"
         "\"cards\":[{\"authToken\":\"tok-abc\"}]},\"fingerprints\":[{\"finger\":1,\"data\":\"Zm9vYmFy\"}]}");
 
     proxy->remoteCallAndForget(QStringLiteral("TestService"), QStringLiteral("save"), body, true, std::nullopt);
@@ -328,6 +329,6 @@ TEST_F(RemoteFixture, LoggedBodiesHaveTheirSecretsRedacted)
 
     const QString logged = log.messages().join(QLatin1Char('\n'));
     EXPECT_TRUE(logged.contains(QStringLiteral("\"ann\"")));
-    for (const char* secret : {"hunter2", "4321", "tok-abc", "Zm9vYmFy", "reply-secret"})
+    for (const char* secret : {"hunter2", "918273645", "tok-abc", "Zm9vYmFy", "reply-secret"})
         EXPECT_FALSE(logged.contains(QLatin1String(secret))) << secret;
 }
